@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree into a scratch folder, then
+# reads it back as dpkg would: its name, version and section, the files it
+# installs, and the libraries dpkg-shlibdeps found. A sanitizer build also
+# pulls in the sanitizer runtimes, so Depends is checked for what the game
+# needs, not for an exact list.
+# Usage: check-deb.sh CPACK BUILD_DIR VERSION OUT_DIR
+set -euo pipefail
+cpack=$1 build=$2 version=$3 out=$4
+app_id=io.github.tollmark.Tollmark
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out"
+# Like `make package`, cpack first brings the whole build tree up to date;
+# after a full `cmake --build` that finds nothing to do.
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1; then
+  cat "$out/cpack.log" >&2
+  find "$out" -name PreinstallOutput.log -exec tail -n 20 {} + >&2
+  fail "cpack -G DEB failed"
+fi
+
+deb=$out/tollmark_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$out" >&2; fail "no package named ${deb##*/}"; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+while read -r name want; do
+  got=$(field "$name")
+  [ "$got" = "$want" ] || fail "$name is '$got', expected '$want'"
+done <<FIELDS
+Package tollmark
+Version $version
+Section games
+FIELDS
+[ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
+
+listing=$(dpkg-deb -c "$deb")
+contents=$(awk '{print $NF}' <<<"$listing")
+for path in \
+    ./usr/bin/tollmark \
+    ./usr/share/applications/$app_id.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    ./usr/share/metainfo/$app_id.metainfo.xml; do
+  grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
+done
+grep -q '^-rwxr-xr-x .* ./usr/bin/tollmark$' <<<"$listing" ||
+  fail "./usr/bin/tollmark is not installed executable"
+
+depends=$(field Depends)
+echo "Depends: $depends"
+# One package name per line, versions and alternatives split off.
+names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
+  grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
+done
+
+echo "package OK: ${deb##*/}"

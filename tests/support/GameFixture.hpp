@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <memory>
+#include <string>
+
+#include "InstantPause.hpp"
+#include "ScriptedRandom.hpp"
+#include "rules/Vaultacre.hpp"
+#include "window/GUI_Hub.hpp"
+
+namespace tollmark {
+
+// The whole game in a real window on the offscreen platform, with scripted
+// draws and instant pauses, driven through its real widgets.
+class GameFixture : public ::testing::Test {
+ protected:
+  GameFixture();
+  ~GameFixture() override;
+
+  Tollmark& game() { return *_game; }
+  GuiHub& hub() { return _window->hub(); }
+  Canvas& canvas() { return hub().canvas(); }
+  GuiGameLogic& logic() { return hub().get_logic(); }
+  TopLevel& top_level() { return _window->top_level(); }
+  ScriptedRandom& random() { return *_random; }
+  InstantPause& pause() { return _pause; }
+
+  // The real button now showing `label`.
+  QAbstractButton& button(const std::string& label);
+  bool has_button(const std::string& label);
+  bool button_reachable(const std::string& label);
+  QLineEdit& name_entry();
+  QLineEdit& colour_entry();
+  // A left click where the button shows in the view, as a person would click.
+  void click(const std::string& label);
+
+  // Adds a player through the panel: types the name and colour (replacing
+  // what the entries held), sets the type toggle, queues the two draws of the
+  // GO offset (a = -20, b = 16 unless given) and clicks "add player".
+  std::string add_player(const std::string& name, const std::string& colour = "",
+                         bool computer = false, int offset_a = -20, int offset_b = 16);
+  // Queues the die value and clicks "roll dice".
+  void roll(int die);
+
+  std::string fill(std::optional<ItemId> id) { return canvas().fill(*id); }
+  std::string outline(std::optional<ItemId> id) { return canvas().outline(*id); }
+  ItemId tile(int position) { return *game().get_game_space_object(position).get_gui_element(); }
+  ItemId token(const std::string& name) {
+    return *game().get_player_object(name).get_gui_element();
+  }
+
+ private:
+  ScriptedRandom* _random = nullptr;
+  InstantPause _pause;
+  GuiWindow* _window = nullptr;
+  std::unique_ptr<Tollmark> _game;
+};
+
+}  // namespace tollmark

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.hpp"
+
+namespace tollmark {
+namespace {
+
+class StatPanelTest : public GameFixture {
+ protected:
+  // The panel's text items, found by where they are centred.
+  ItemId text_at(double x, double y) {
+    for (const ItemId id : canvas().items()) {
+      if (canvas().coords(id) == std::vector<double>{x, y}) {
+        return id;
+      }
+    }
+    throw std::logic_error("no text there");
+  }
+  ItemId box() { return text_at(1160, 300) - 2; }
+  ItemId strip() { return text_at(1160, 300) - 1; }
+  std::string current_text() { return canvas().text(text_at(1160, 370)); }
+  std::string all_text() { return canvas().text(text_at(1160, 675)); }
+
+  // Key ovals are the 20-wide ovals at x 1020.
+  std::vector<std::vector<double>> key_ovals() {
+    std::vector<std::vector<double>> ovals;
+    for (const ItemId id : canvas().items()) {
+      const std::vector<double> c = canvas().coords(id);
+      if (c.size() == 4 && c[0] == 1020 && c[2] == 1040) {
+        ovals.push_back(c);
+      }
+    }
+    return ovals;
+  }
+};
+
+TEST_F(StatPanelTest, StartsEmpty) {
+  EXPECT_EQ(canvas().coords(box()), (std::vector<double>{1030, 320, 1310, 420}));
+  EXPECT_EQ(canvas().fill(box()), "");
+  EXPECT_EQ(canvas().coords(strip()), (std::vector<double>{1030, 320, 1310, 347}));
+  EXPECT_EQ(canvas().fill(strip()), "");
+  EXPECT_EQ(current_text(), "");
+  EXPECT_EQ(all_text(), "");
+  EXPECT_TRUE(key_ovals().empty());
+}
+
+TEST_F(StatPanelTest, FirstPlayerOnGoReadsNone) {
+  add_player("Bonk", "cyan");
+  EXPECT_EQ(canvas().fill(box()), "orange");
+  EXPECT_EQ(canvas().fill(strip()), "cyan");
+  EXPECT_EQ(current_text(), "Bonk: 1000$\nLocation: GO\n-- Rent: None$ --\n-- Buy: None$ --");
+  EXPECT_EQ(all_text(), "Bonk: 1000$\n");
+  EXPECT_EQ(key_ovals(), (std::vector<std::vector<double>>{{1020, 640, 1040, 660}}));
+}
+
+TEST_F(StatPanelTest, ABoughtSpaceShowsInBoxAndMoney) {
+  add_player("Bonk", "cyan");
+  game().get_player_object("Bonk").set_position(7);
+  logic().set_cur_player("Bonk");
+  click("Buy Property");
+  EXPECT_EQ(canvas().fill(box()), "cyan");
+  EXPECT_EQ(current_text(), "Bonk: 500$\nLocation: Goblin Cave\n-- Rent: 100$ --\n-- Buy: 500$ --");
+  EXPECT_EQ(all_text(), "Bonk: 500$\n");
+}
+
+TEST_F(StatPanelTest, KeyOvalsShiftUpAsPlayersJoin) {
+  const std::vector<std::vector<double>> expected_tops = {
+      {640},
+      {640, 665},
+      {630, 655, 680},
+      {620, 645, 670, 695},
+      {610, 635, 660, 685, 710},
+      {600, 625, 650, 675, 700, 725},
+  };
+  for (std::size_t players = 1; players <= expected_tops.size(); ++players) {
+    add_player("P", "");
+    SCOPED_TRACE(players);
+    std::vector<double> tops;
+    for (const std::vector<double>& oval : key_ovals()) {
+      tops.push_back(oval[1]);
+      EXPECT_EQ(oval[3] - oval[1], 20);
+    }
+    EXPECT_EQ(tops, expected_tops[players - 1]);
+  }
+  EXPECT_EQ(all_text(),
+            "P: 1000$\nP (1): 1000$\nP (2): 1000$\nP (3): 1000$\nP (4): 1000$\n"
+            "P (5): 1000$\n");
+}
+
+}  // namespace
+}  // namespace tollmark

@@ -1,0 +1,140 @@
+#include "window/GuiAddPlayerButton.hpp"
+
+#include <algorithm>
+
+#include "window/GuiGameLogic.hpp"
+#include "window/GuiHub.hpp"
+#include "window/GuiLookups.hpp"
+#include "window/GuiPlayer.hpp"
+
+namespace tollmark {
+
+namespace {
+constexpr double kLabelPoints = 10;
+
+constexpr std::array<const char*, 25> kDefaultNames = {
+    "Forgle gnome", "Drax vampire", "Spoon goblin", "Vroll the gnoll", "Quillon",
+    "Varnoth lich", "Lenore",       "D.M.onster",   "Agent Ethel",     "P.I. Mildred",
+    "Bonk",         "Grunx",        "bard Brhudvi", "Grunkle",         "Finn",
+    "Jake",         "Dax",          "Kellanved",    "Beans",           "Roo",
+    "Alton",        "Rue",          "Fenna",        "Uncle Bob",       "Frank Dopple"};
+
+// Automatic colours come in order for the first nine players, then at random
+// from the first ten options; the last option is only ever typed.
+constexpr int kOrderedColours = 9;
+constexpr int kDrawnColours = 10;
+}  // namespace
+
+GuiAddPlayerButton::GuiAddPlayerButton(Canvas& canvas, Tollmark& tollmark, GuiHub& hub)
+    : _canvas(canvas), _hub(hub), _tollmark(tollmark) {
+  create_add_player_button();
+}
+
+void GuiAddPlayerButton::create_add_player_button() {
+  _add_button =
+      &_canvas.create_button("add player", kLabelPoints, [this] { add_player_button_press(); });
+  _add_button->place(1150, 900);
+  create_labels();
+  create_player_entry();
+  create_ai_button();
+  create_icon_button();
+}
+
+void GuiAddPlayerButton::create_labels() {
+  _canvas.create_text(1150, 770, "ADD PLAYER:", 20);
+  _canvas.create_text(500, 100, "(Add player's at the bottom right to begin.)");
+  _canvas.create_text(1090, 800, "new player name:", kLabelPoints);
+  _canvas.create_text(1090, 820, "new player color:", kLabelPoints);
+  _canvas.create_text(1090, 880, "new player icon:", kLabelPoints);
+}
+
+void GuiAddPlayerButton::create_player_entry() {
+  _name_entry = &_canvas.create_entry();
+  _name_entry->place(1150, 790);
+  _color_entry = &_canvas.create_entry();
+  _color_entry->place(1150, 810);
+}
+
+void GuiAddPlayerButton::create_ai_button() {
+  _canvas.create_text(1090, 850, "new player type:", kLabelPoints);
+  _ai_button = &_canvas.create_button("Human", kLabelPoints, [this] { set_ai(); });
+  _ai_button->place(1150, 835);
+}
+
+void GuiAddPlayerButton::create_icon_button() {
+  _icon_button = &_canvas.create_button(_icon_choices[0], kLabelPoints, [this] { icon_switch(); });
+  _icon_button->place(1150, 867);
+}
+
+void GuiAddPlayerButton::add_player_button_press() {
+  std::string name = _name_entry->text();
+  if (name.empty()) {
+    name = random_name();
+  }
+  name = _tollmark.repeated_name_check(name);
+  _tollmark.create_player(name, kStartingMoney);
+
+  std::string color = _color_entry->text();
+  const bool is_option =
+      std::find(_color_options.begin(), _color_options.end(), color) != _color_options.end();
+  if (!is_option) {
+    color = pick_some_color();
+  }
+  create_player(name, color, get_icon());
+  _hub.update_stats();
+  _hub.get_logic().set_cur_player(name);
+  ai_player_check(name);
+  icon_switch();
+}
+
+std::string GuiAddPlayerButton::random_name() {
+  const int last = static_cast<int>(kDefaultNames.size()) - 1;
+  return kDefaultNames[static_cast<std::size_t>(_canvas.random_int(0, last))];
+}
+
+std::string GuiAddPlayerButton::pick_some_color() {
+  const std::size_t count = get_players(_tollmark).size();
+  if (count <= static_cast<std::size_t>(kOrderedColours)) {
+    return _color_options[count - 1];
+  }
+  return _color_options[static_cast<std::size_t>(_canvas.random_int(0, kDrawnColours - 1))];
+}
+
+void GuiAddPlayerButton::create_player(const std::string& name, const std::string& color,
+                                       const std::string& shape_key) {
+  const ItemId token = GuiPlayer(_canvas, color, shape_key).create_player();
+  _tollmark.get_player_object(name).set_gui_element(token);
+  move_player_to_go_space(token);
+}
+
+void GuiAddPlayerButton::move_player_to_go_space(ItemId token) {
+  const ItemId go_tile = *get_spaces(_tollmark)[0]->get_gui_element();
+  const double go_top = _canvas.coords(go_tile)[1];
+  // A small random shift, so several tokens on GO stay distinguishable.
+  const double dx = go_top + _canvas.random_int(-20, -15);
+  const double dy = dx + _canvas.random_int(16, 20);
+  _canvas.move(token, dx, dy);
+}
+
+void GuiAddPlayerButton::set_ai() {
+  _ai_button->set_label(_ai_bool ? "Human" : " AI ");
+  _ai_bool = !_ai_bool;
+}
+
+void GuiAddPlayerButton::ai_player_check(const std::string& name) {
+  if (_ai_bool) {
+    _tollmark.get_player_object(name).enable_ai();
+  }
+}
+
+void GuiAddPlayerButton::icon_switch() {
+  _cur_icon = _cur_icon < 3 ? _cur_icon + 1 : 0;
+  _icon_button->set_label(_icon_choices[static_cast<std::size_t>(_cur_icon)]);
+}
+
+std::string GuiAddPlayerButton::get_icon() const {
+  static constexpr std::array<const char*, 4> kShapeKeys = {"d", "m", "u", "k"};
+  return kShapeKeys[static_cast<std::size_t>(_cur_icon)];
+}
+
+}  // namespace tollmark

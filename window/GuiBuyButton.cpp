@@ -1,0 +1,63 @@
+#include "window/GuiBuyButton.hpp"
+
+#include "window/GuiGameLogic.hpp"
+#include "window/GuiHub.hpp"
+#include "window/GuiLookups.hpp"
+
+namespace tollmark {
+
+namespace {
+constexpr double kShownX = 1050;
+constexpr double kHiddenX = 4050;  // beyond the canvas's right edge
+constexpr double kButtonY = 475;
+}  // namespace
+
+GuiBuyButton::GuiBuyButton(Canvas& canvas, Tollmark& tollmark, GuiHub& hub)
+    : _canvas(canvas), _tollmark(tollmark), _hub(hub) {
+  buy_button();
+}
+
+void GuiBuyButton::buy_button() {
+  _buy_button_outline = _canvas.create_rectangle(1040, 460, 1240, 545, {.fill = "red"});
+  _button = &_canvas.create_button("Buy Property", 20, [this] { buy_button_press(); });
+  _button->place(kShownX, kButtonY);
+}
+
+void GuiBuyButton::set_buy_button_color(const std::string& cur_player) {
+  const int pos = _tollmark.get_player_current_position(cur_player);
+  if (pos == 0) {
+    hide_offer();
+    return;
+  }
+  const Money balance = _tollmark.get_player_account_balance(cur_player);
+  const GameSpace& space = *get_spaces(_tollmark)[static_cast<std::size_t>(pos)];
+  const std::optional<Money> price = space.get_purchase_amt();
+  if (price && balance > *price && !space.get_owner()) {
+    _button->place(kShownX, kButtonY);
+    _canvas.set_fill(_buy_button_outline, get_cur_player_color(_canvas, _tollmark, cur_player));
+    _canvas.set_outline(_buy_button_outline, "black");
+    return;
+  }
+  hide_offer();
+}
+
+void GuiBuyButton::hide_offer() {
+  _button->place(kHiddenX, kButtonY);
+  _canvas.set_fill(_buy_button_outline, "");
+  _canvas.set_outline(_buy_button_outline, "");
+}
+
+void GuiBuyButton::buy_button_press() {
+  _hub.get_logic().buy_space();
+}
+
+void GuiBuyButton::modify_space_color(const std::string& cur_player) {
+  Player& player = get_players(_tollmark).at(cur_player);
+  const GameSpace& space = *get_spaces(_tollmark)[static_cast<std::size_t>(player.get_position())];
+  const OwnerRef owner = space.get_owner();
+  if (owner && owner->get().get_name() == cur_player) {
+    _canvas.set_fill(*space.get_gui_element(), _canvas.fill(*player.get_gui_element()));
+  }
+}
+
+}  // namespace tollmark

@@ -1,0 +1,42 @@
+#include "window/GuiDiceButton.hpp"
+
+#include <string>
+
+#include "window/GuiGameLogic.hpp"
+#include "window/GuiHub.hpp"
+
+namespace tollmark {
+
+namespace {
+constexpr double kShownX = 1050;
+constexpr double kHiddenX = 100000;  // beyond the canvas's right edge
+constexpr double kButtonY = 173;
+}  // namespace
+
+GuiDiceButton::GuiDiceButton(Canvas& canvas, GuiHub& hub) : _canvas(canvas), _hub(hub) {
+  create_dice();
+}
+
+void GuiDiceButton::create_dice() {
+  _canvas.create_rectangle(1200, 175, 1250, 225,
+                           {.fill = "white", .outline = "black", .width = 6.75});
+  _dice_button = &_canvas.create_button("roll dice", 20, [this] { roll_dice(); });
+  _dice_text = _canvas.create_text(1224, 202, std::to_string(_dice_num), 40);
+  show_dice();
+}
+
+void GuiDiceButton::roll_dice() {
+  _dice_num = _canvas.random_int(1, 6);
+  _canvas.set_text(_dice_text, std::to_string(_dice_num));
+  _hub.get_logic().move_player(_dice_num);
+}
+
+void GuiDiceButton::hide_dice() {
+  _dice_button->place(kHiddenX, kButtonY);
+}
+
+void GuiDiceButton::show_dice() {
+  _dice_button->place(kShownX, kButtonY);
+}
+
+}  // namespace tollmark

@@ -1,0 +1,270 @@
+#include "window/GuiGameLogic.hpp"
+
+#include "window/GuiAddPlayerButton.hpp"
+#include "window/GuiBuyButton.hpp"
+#include "window/GuiDiceButton.hpp"
+#include "window/GuiHub.hpp"
+#include "window/GuiLookups.hpp"
+#include "window/GuiPlayerMovement.hpp"
+#include "window/GuiStatWindow.hpp"
+
+namespace tollmark {
+
+namespace {
+constexpr int kAiPauseMs = 100;
+constexpr int kAwardLap = 20;
+constexpr int kAllComputerLapMax = 100;
+constexpr Money kAward = 100000;
+constexpr Money kCutTo = 25;
+}  // namespace
+
+GuiGameLogic::GuiGameLogic(Canvas& canvas, Tollmark& tollmark, GuiHub& hub)
+    : _canvas(canvas),
+      _tollmark(tollmark),
+      _hub(hub),
+      _stats(hub.get_stats()),
+      _movement(hub.get_player_movement()),
+      _add_button(hub.get_add_button()),
+      _dice_button(hub.get_dice_button()),
+      _buy_button(hub.get_buy_button()) {}
+
+// ---- Turns -------------------------------------------------------------------
+
+void GuiGameLogic::move_player(int num_spaces) {
+  if (_cur_player_name.empty()) {
+    _add_button.add_player_button_press();
+    set_cur_player();
+    return;
+  }
+  const std::string mover = _cur_player_name;
+  _movement.move_player(mover, num_spaces);
+  // The fade handles waiting clicks, so a player may have been added (and made
+  // current) while the token walked. The walk was the mover's, so the rules
+  // move is too; the newcomer then keeps the turn and waits for a roll.
+  _tollmark.move_player(mover, num_spaces);
+  if (_cur_player_name != mover) {
+    set_cur_player(_cur_player_name);
+    _dice_button.show_dice();
+    return;
+  }
+  next_player_turn(mover);
+  check_for_ai_logic();
+}
+
+void GuiGameLogic::next_player_turn(const std::string& cur_player) {
+  // Walks on past players without money; after any move someone has money,
+  // so one pass over the roster is enough.
+  PlayerMap& players = get_players(_tollmark);
+  std::size_t index = players.index_of(cur_player);
+  for (std::size_t visited = 0; visited < players.size(); ++visited) {
+    index = index + 1 < players.size() ? index + 1 : 0;
+    const Player& next = players.at_index(index);
+    _cur_player_name = next.get_name();
+    if (next.get_balance() > 0) {
+      set_cur_player(_cur_player_name);
+      return;
+    }
+  }
+}
+
+void GuiGameLogic::check_if_bankrupt(const std::string& name) {
+  if (_tollmark.get_player_account_balance(name) <= 0) {
+    next_player_turn(name);
+  } else {
+    set_cur_player(name);
+  }
+}
+
+void GuiGameLogic::set_cur_player(const std::optional<std::string>& name) {
+  if (name) {
+    _cur_player_name = *name;
+  } else {
+    _cur_player_name = get_players(_tollmark).at_index(0).get_name();
+  }
+  _stats.show_cur_player_stats(_cur_player_name);
+  _buy_button.set_buy_button_color(_cur_player_name);
+}
+
+void GuiGameLogic::buy_space() {
+  if (_cur_player_name.empty()) {
+    return;
+  }
+  if (_tollmark.buy_space(_cur_player_name)) {
+    _buy_button.modify_space_color(_cur_player_name);
+    _buy_button.set_buy_button_color(_cur_player_name);
+    _stats.show_cur_player_stats(_cur_player_name);
+  }
+}
+
+std::string GuiGameLogic::token_fill(const std::string& name) const {
+  return _canvas.fill(*_tollmark.get_player_object(name).get_gui_element());
+}
+
+void GuiGameLogic::player_bankrupt(const std::string& name) {
+  const ItemId token = *_tollmark.get_player_object(name).get_gui_element();
+  const std::string color = _canvas.fill(token);
+  if (!color.empty()) {
+    _canvas.set_fill(token, "");
+    _canvas.set_outline(token, color);
+  }
+}
+
+void GuiGameLogic::empty_bankrupt_space(GameSpace& space) {
+  const ItemId tile = *space.get_gui_element();
+  const std::string color = _canvas.fill(tile);
+  _canvas.set_fill(tile, "");
+  _canvas.set_outline(tile, color);
+}
+
+void GuiGameLogic::check_for_winner() {
+  const std::string winner = _tollmark.check_game_over();
+  if (!winner.empty()) {
+    game_is_over(winner);
+  }
+}
+
+void GuiGameLogic::game_is_over(const std::string& winner) {
+  const std::string color = token_fill(winner);
+  for (const auto& space : get_spaces(_tollmark)) {
+    _canvas.set_fill(*space->get_gui_element(), color);
+  }
+  _game_over = true;
+}
+
+// ---- Computer player ---------------------------------------------------------
+
+void GuiGameLogic::check_for_ai_logic() {
+  if (!get_players(_tollmark).at(_cur_player_name).get_ai()) {
+    _dice_button.show_dice();
+    return;
+  }
+  _dice_button.hide_dice();
+  do_ai_logic();
+}
+
+void GuiGameLogic::do_ai_logic() {
+  if (_in_ai_chain) {
+    // This turn comes from the roll of a computer turn still on the stack; the
+    // chain plays it as soon as that roll has returned.
+    _ai_turn_waiting = true;
+    return;
+  }
+  run_ai_chain();
+}
+
+void GuiGameLogic::run_ai_chain() {
+  struct ChainScope {
+    bool& flag;
+    explicit ChainScope(bool& in_chain) : flag(in_chain) { flag = true; }
+    ~ChainScope() { flag = false; }
+  } scope(_in_ai_chain);
+
+  // Had each turn run inside the roll of the turn before, the pause after each
+  // roll would come only once every later turn had finished: so they are owed
+  // here and paid together, innermost first, once the chain has ended.
+  long long pauses_owed = 0;
+  do {
+    _ai_turn_waiting = false;
+    if (play_one_ai_turn()) {
+      ++pauses_owed;
+    }
+  } while (_ai_turn_waiting);
+  for (; pauses_owed > 0; --pauses_owed) {
+    _canvas.pause(kAiPauseMs);
+  }
+}
+
+bool GuiGameLogic::play_one_ai_turn() {
+  try {
+    if (should_ai_buy_space()) {
+      buy_space();
+      _canvas.pause(kAiPauseMs);
+    }
+    if (ai_victory_lap()) {
+      _dice_button.roll_dice();
+      return true;
+    }
+  } catch (const WindowClosed&) {
+    throw;  // the window is gone: nothing more is to be played or waited for
+  } catch (...) {
+    // A failed turn ends where it failed and play goes on from what it left.
+    _ai_turn_waiting = false;
+  }
+  return false;
+}
+
+bool GuiGameLogic::ai_victory_lap() {
+  if (_victory_lap == kAwardLap) {
+    pick_arbitrary_winner();
+  }
+  if (!humans_active()) {
+    _victory_lap += 1;
+  }
+  if (_game_over) {
+    _victory_lap += 2;
+  }
+  if (_victory_lap > _lap_max) {
+    _tollmark.quit_game();
+  }
+  return true;
+}
+
+bool GuiGameLogic::humans_active() {
+  const PlayerMap& players = get_players(_tollmark);
+  const auto is_active_human = [](const Player& player) {
+    return !player.get_ai() && player.get_balance() > 0;
+  };
+  if (_human_hint < players.size() && is_active_human(players.at_index(_human_hint))) {
+    return true;
+  }
+  for (std::size_t index = 0; index < players.size(); ++index) {
+    if (is_active_human(players.at_index(index))) {
+      _human_hint = index;
+      return true;
+    }
+  }
+  _lap_max = kAllComputerLapMax;
+  return false;
+}
+
+void GuiGameLogic::pick_arbitrary_winner() {
+  Player& winner = get_players(_tollmark).at(_cur_player_name);
+  winner.set_balance(kAward);
+  for (Player& player : get_players(_tollmark)) {
+    const Money balance = player.get_balance();
+    if (&player != &winner && balance > 0) {
+      player.set_balance(-(balance - kCutTo));
+    }
+  }
+}
+
+bool GuiGameLogic::should_ai_buy_space() {
+  const Money bal = _tollmark.get_player_account_balance(_cur_player_name);
+  const int pos = _tollmark.get_player_current_position(_cur_player_name);
+  if (pos == 0) {
+    return false;
+  }
+  const Money price = *get_spaces(_tollmark)[static_cast<std::size_t>(pos)]->get_purchase_amt();
+  if (ai_should_keep_saving(bal, price)) {
+    return false;
+  }
+  if (_canvas.random_int(1, 10) > 8) {
+    return true;
+  }
+  return is_space_prime_real_estate(bal, price);
+}
+
+bool GuiGameLogic::ai_should_keep_saving(Money bal, Money price) {
+  // price * 1.4 <= bal, in whole numbers: every price is a multiple of 5.
+  if (price * 14 <= bal * 10 && bal > 500 && bal < 1500) {
+    return _canvas.random_int(1, 10) <= 9;
+  }
+  return false;
+}
+
+bool GuiGameLogic::is_space_prime_real_estate(Money bal, Money price) {
+  return bal >= 2600 || (bal >= price + 100 && price >= 750) ||
+         (price >= 1000 && bal > 1000 && bal < 1500) || (price >= 1500 && bal >= 1500);
+}
+
+}  // namespace tollmark

@@ -1,0 +1,56 @@
+#include "window/GuiHub.hpp"
+
+#include "window/GuiAddPlayerButton.hpp"
+#include "window/GuiBuyButton.hpp"
+#include "window/GuiDiceButton.hpp"
+#include "window/GuiGameBoard.hpp"
+#include "window/GuiGameLogic.hpp"
+#include "window/GuiPlayerMovement.hpp"
+#include "window/GuiSpaces.hpp"
+#include "window/GuiStatWindow.hpp"
+
+namespace tollmark {
+
+namespace {
+constexpr double kCanvasWidth = 1400;
+constexpr double kCanvasHeight = 1080;
+}  // namespace
+
+GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
+    : _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)), _tollmark(tollmark) {
+  create_game_board();
+  _stats = std::make_unique<GuiStatWindow>(*_canvas, _tollmark);
+  _add_button = std::make_unique<GuiAddPlayerButton>(*_canvas, _tollmark, *this);
+  _dice_button = std::make_unique<GuiDiceButton>(*_canvas, *this);
+  _buy_button = std::make_unique<GuiBuyButton>(*_canvas, _tollmark, *this);
+  _player_movement = std::make_unique<GuiPlayerMovement>(*_dice_button, *_canvas, _tollmark);
+  // Last: the turn controller fetches all of the above from the hub.
+  _logic = std::make_unique<GuiGameLogic>(*_canvas, _tollmark, *this);
+  _canvas->pack();
+}
+
+GuiHub::~GuiHub() = default;
+
+void GuiHub::create_game_board() {
+  GuiGameBoard board(*_canvas);
+  GuiSpaces spaces(*_canvas, _tollmark);
+}
+
+void GuiHub::update_stats() {
+  _stats->build_player_color_key();
+  _stats->set_all_stat();
+}
+
+void GuiHub::player_bankrupt(const std::string& name) {
+  get_logic().player_bankrupt(name);
+}
+
+void GuiHub::empty_bankrupt_space(GameSpace& space) {
+  get_logic().empty_bankrupt_space(space);
+}
+
+void GuiHub::check_for_winner() {
+  get_logic().check_for_winner();
+}
+
+}  // namespace tollmark

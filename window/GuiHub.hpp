@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "rules/Vaultacre.hpp"
+#include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/TopLevel.hpp"
+
+namespace tollmark {
+
+class GuiAddPlayerButton;
+class GuiBuyButton;
+class GuiDiceButton;
+class GuiGameLogic;
+class GuiPlayerMovement;
+class GuiStatWindow;
+
+// Builds the canvas and every window component in a fixed order (which is
+// also their stacking order) and hands the components out. It answers the
+// game's window hooks through the turn controller.
+class GuiHub : public WindowHooks {
+ public:
+  GuiHub(TopLevel& master, Tollmark& tollmark);
+  ~GuiHub() override;
+  GuiHub(const GuiHub&) = delete;
+  GuiHub& operator=(const GuiHub&) = delete;
+
+  void create_game_board();
+
+  GuiStatWindow& get_stats() { return *_stats; }
+  GuiAddPlayerButton& get_add_button() { return *_add_button; }
+  GuiDiceButton& get_dice_button() { return *_dice_button; }
+  GuiBuyButton& get_buy_button() { return *_buy_button; }
+  GuiPlayerMovement& get_player_movement() { return *_player_movement; }
+  GuiGameLogic& get_logic() { return *_logic; }
+
+  void update_stats();
+
+  void player_bankrupt(const std::string& name) override;
+  void empty_bankrupt_space(GameSpace& space) override;
+  void check_for_winner() override;
+
+  // For tests and tools that look at the drawing.
+  Canvas& canvas() { return *_canvas; }
+
+ private:
+  std::unique_ptr<Canvas> _canvas;
+  Tollmark& _tollmark;
+  std::unique_ptr<GuiStatWindow> _stats;
+  std::unique_ptr<GuiAddPlayerButton> _add_button;
+  std::unique_ptr<GuiDiceButton> _dice_button;
+  std::unique_ptr<GuiBuyButton> _buy_button;
+  std::unique_ptr<GuiPlayerMovement> _player_movement;
+  std::unique_ptr<GuiGameLogic> _logic;
+};
+
+}  // namespace tollmark

@@ -1,0 +1,26 @@
+#pragma once
+
+// The window side's one way into the game's roster, board and player colours.
+
+#include <string>
+#include <vector>
+
+#include "rules/Vaultacre.hpp"
+#include "window/toolkit/Canvas.hpp"
+
+namespace tollmark {
+
+// The game's own player map: live, players added later show up in it.
+PlayerMap& get_players(Tollmark& tollmark);
+// The game's own space list: 25 spaces, GO first.
+const SpaceList& get_spaces(Tollmark& tollmark);
+// A snapshot of the names in turn order.
+std::vector<std::string> get_players_as_list(Tollmark& tollmark);
+// A player's colour is held nowhere but in the fill of its token.
+std::string get_cur_player_color(const Canvas& canvas, Tollmark& tollmark,
+                                 const std::string& cur_player);
+
+// "#rrggbb" in lower case.
+std::string hex_colour(int red, int green, int blue);
+
+}  // namespace tollmark

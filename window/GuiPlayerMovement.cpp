@@ -1,0 +1,108 @@
+#include "window/GuiPlayerMovement.hpp"
+
+#include "window/GuiDiceButton.hpp"
+#include "window/GuiLookups.hpp"
+
+namespace tollmark {
+
+namespace {
+constexpr int kLapEnd = 25;  // GO, reached from space 24
+constexpr double kMarkerInset = 25;
+constexpr int kFadeStepMs = 100;
+
+struct Step {
+  double dx;
+  double dy;
+};
+
+// Which way a token steps when it leaves `location`, in units of one step.
+Step step_direction(int location) {
+  if (location <= 5) {
+    return {1, 0};
+  }
+  if (location == 6) {
+    return {1, 1};
+  }
+  if (location <= 11) {
+    return {0, 1};
+  }
+  if (location == 12) {
+    return {-1, 1};
+  }
+  if (location <= 17) {
+    return {-1, 0};
+  }
+  if (location == 18) {
+    return {-1, -1};
+  }
+  return {0, -1};
+}
+}  // namespace
+
+GuiPlayerMovement::GuiPlayerMovement(GuiDiceButton& dice, Canvas& canvas, Tollmark& tollmark)
+    : _dice_button(dice), _canvas(canvas), _tollmark(tollmark) {}
+
+void GuiPlayerMovement::move_player(const std::string& player_name, int num_spaces) {
+  const Player& player = _tollmark.get_player_object(player_name);
+  const ItemId token = *player.get_gui_element();
+  const int start = player.get_position();
+  const int destination = start + num_spaces;
+  if (destination <= kLapEnd) {
+    move_player_loop(token, destination, start);
+  } else {
+    const int remainder = destination - kLapEnd;
+    move_player_loop(token, kLapEnd, start);
+    move_player_loop(token, 1, kLapEnd);  // the crossing step from GO onto space 1
+    if (remainder != 1) {
+      move_player_loop(token, remainder, 1);
+    }
+  }
+  remove_indicators();
+}
+
+void GuiPlayerMovement::move_player_loop(ItemId player, int new_location, int old_location) {
+  if (old_location == kLapEnd && new_location == 1) {
+    move_obj(player, _space_size, 0);
+  }
+  while (old_location < new_location) {
+    const Step step = step_direction(old_location);
+    move_obj(player, step.dx * _space_size, step.dy * _space_size);
+    ++old_location;
+    indicate_old_pos(player, old_location);
+  }
+}
+
+void GuiPlayerMovement::move_obj(ItemId obj, double x_axis, double y_axis) {
+  _canvas.move(obj, x_axis, y_axis);
+}
+
+void GuiPlayerMovement::indicate_old_pos(ItemId player, int pos) {
+  const int left = pos - 1;
+  const std::string color = _canvas.fill(player);
+  const ItemId tile = *get_spaces(_tollmark)[static_cast<std::size_t>(left)]->get_gui_element();
+  create_oval(_canvas.coords(tile), color);
+}
+
+void GuiPlayerMovement::create_oval(const std::vector<double>& pos, const std::string& color) {
+  _indicators.push_back(_canvas.create_oval(pos[0] + kMarkerInset, pos[1] + kMarkerInset,
+                                            pos[2] - kMarkerInset, pos[3] - kMarkerInset,
+                                            {.fill = color}));
+}
+
+void GuiPlayerMovement::remove_indicators() {
+  _dice_button.hide_dice();
+  _canvas.force_redraw();
+  for (const ItemId oval : _indicators) {
+    delete_oval(oval);
+    _canvas.pause(kFadeStepMs);
+    _canvas.force_redraw();
+  }
+  _indicators.clear();
+  _dice_button.show_dice();
+}
+
+void GuiPlayerMovement::delete_oval(ItemId oval) {
+  _canvas.remove(oval);
+}
+
+}  // namespace tollmark

@@ -1,0 +1,105 @@
+#include "window/GuiSpaces.hpp"
+
+#include "window/GuiLookups.hpp"
+
+namespace tollmark {
+
+namespace {
+constexpr double kBaseUpperLeft = 148.5;
+constexpr double kBaseLowerRight = 236.25;
+constexpr double kTilePitch = 99;
+// The label sits left of and above the tile's centre.
+constexpr double kLabelDx = 35;
+constexpr double kLabelDy = 32;
+constexpr std::size_t kShortNameLength = 7;
+}  // namespace
+
+GuiSpaces::GuiSpaces(Canvas& canvas, Tollmark& tollmark)
+    : _canvas(canvas), _spaces(get_spaces(tollmark)) {
+  create_spaces();
+  set_game_space_colors();
+  set_go_space_color();
+}
+
+void GuiSpaces::create_spaces() {
+  const double my_dir = kTilePitch;
+  double dir_x = kTilePitch;
+  double dir_y = kTilePitch;
+  for (int index = 0; index < kBoardSize; ++index) {
+    const auto [tile, label] = build_space_obj_tuple(index, kBaseUpperLeft, kBaseLowerRight);
+    if (index == 0) {
+      continue;
+    }
+    if (index == 1) {
+      move_obj(label, my_dir, 0);
+      move_obj(tile, my_dir, 0);
+      continue;
+    }
+    std::tie(dir_x, dir_y) = determine_space_location(index, my_dir, dir_x, dir_y);
+    move_obj(tile, dir_x, dir_y);
+    move_obj(label, dir_x, dir_y);
+  }
+}
+
+std::pair<ItemId, ItemId> GuiSpaces::build_space_obj_tuple(int index, double ulc, double lrc) {
+  const ItemId tile = _canvas.create_rectangle(ulc, ulc, lrc, lrc, {.fill = "white"});
+  const ItemId label = _canvas.create_text(ulc + kLabelDx, ulc + kLabelDy, build_space_text(index));
+  _spaces[static_cast<std::size_t>(index)]->set_gui_element(tile);
+  return {tile, label};
+}
+
+std::string GuiSpaces::build_space_text(int index) const {
+  const GameSpace& space = *_spaces[static_cast<std::size_t>(index)];
+  const std::string number = std::to_string(index + 1);
+  if (index == 0) {
+    const auto& go = static_cast<const GoSpace&>(space);
+    return number + "\nGO\nCollect: " + std::to_string(go.get_payout());
+  }
+  return number + "\n" + space.get_name().substr(0, kShortNameLength) +
+         "\nrent:" + std::to_string(space.get_rent().value_or(0)) +
+         "\nprice:" + std::to_string(space.get_purchase_amt().value_or(0));
+}
+
+std::pair<double, double> GuiSpaces::determine_space_location(int index, double my_dir,
+                                                              double dir_x, double dir_y) {
+  if (index >= 2 && index <= 6) {
+    return {dir_x + my_dir, 0};
+  }
+  if (index == 7) {
+    return {dir_x + my_dir, my_dir};
+  }
+  if (index >= 8 && index <= 12) {
+    return {dir_x, dir_y + my_dir};
+  }
+  if (index == 13) {
+    return {dir_x - my_dir, dir_y + my_dir};
+  }
+  if (index >= 14 && index <= 18) {
+    return {dir_x - my_dir, dir_y};
+  }
+  if (index == 19) {
+    return {dir_x - my_dir, dir_y - my_dir};
+  }
+  if (index >= 20 && index <= 24) {
+    return {dir_x, dir_y - my_dir};
+  }
+  return {dir_x, dir_y};
+}
+
+void GuiSpaces::move_obj(ItemId obj, double x_axis, double y_axis) {
+  _canvas.move(obj, x_axis, y_axis);
+}
+
+void GuiSpaces::set_game_space_colors() {
+  bool toggle = false;
+  for (const auto& space : _spaces) {
+    _canvas.set_fill(*space->get_gui_element(), toggle ? "grey" : "white");
+    toggle = !toggle;
+  }
+}
+
+void GuiSpaces::set_go_space_color() {
+  _canvas.set_fill(*_spaces[0]->get_gui_element(), "orange");
+}
+
+}  // namespace tollmark

@@ -1,0 +1,131 @@
+#include "window/GuiStatWindow.hpp"
+
+#include "window/GuiLookups.hpp"
+
+namespace tollmark {
+
+namespace {
+constexpr double kKeyLeft = 1020;
+constexpr double kKeyRight = 1040;
+constexpr double kKeyFirstTop = 640;
+constexpr double kKeySize = 20;
+constexpr double kKeySpacing = 25;
+constexpr double kKeyShift = -10;
+
+std::string money_text(std::optional<Money> amount) {
+  return amount ? std::to_string(*amount) : "None";
+}
+}  // namespace
+
+GuiStatWindow::GuiStatWindow(Canvas& canvas, Tollmark& tollmark)
+    : _canvas(canvas), _tollmark(tollmark), _dusty_blue(hex_colour(76, 104, 181)) {
+  create_window();
+}
+
+void GuiStatWindow::create_window() {
+  _canvas.create_rectangle(995, 135, 1345, 945,
+                           {.fill = _dusty_blue, .outline = "black", .width = 13.5});
+  _cur_stat_outline = _canvas.create_rectangle(1030, 320, 1310, 420);
+  _cur_player_color = _canvas.create_rectangle(1030, 320, 1310, 347);
+  _canvas.create_text(1160, 300, "Current Player:", 20);
+  _cur_stat_window = _canvas.create_text(1160, 370, "", 15);
+  const std::string all_stats = set_all_stat();
+  _all_stat_window = _canvas.create_text(1160, 675, all_stats, 15);
+}
+
+void GuiStatWindow::build_player_color_key() {
+  if (_color_key.size() < get_players(_tollmark).size()) {
+    double top = kKeyFirstTop;
+    if (!_color_key.empty()) {
+      const std::vector<double> last = _canvas.coords(_color_key.back());
+      top = last[1] + kKeySpacing;
+    }
+    _color_key.push_back(
+        _canvas.create_oval(kKeyLeft, top, kKeyRight, top + kKeySize, {.fill = "white"}));
+  }
+  set_color_key_colors();
+}
+
+void GuiStatWindow::set_color_key_colors() {
+  const std::vector<std::string> names = get_players_as_list(_tollmark);
+  const bool shift = names.size() > 2;
+  for (std::size_t i = 0; i < names.size() && i < _color_key.size(); ++i) {
+    _canvas.set_fill(_color_key[i], get_player_color(names[i]));
+    if (shift) {
+      _canvas.move(_color_key[i], 0, kKeyShift);
+    }
+  }
+}
+
+const std::string& GuiStatWindow::set_all_stat() {
+  const PlayerMap& players = get_players(_tollmark);
+  bool changed = false;
+  for (std::size_t i = 0; i < _listed_money.size(); ++i) {
+    const Player& player = players.at_index(i);
+    if (player.get_balance() != _listed_money[i]) {
+      rewrite_stat_line(i, player);
+      changed = true;
+    }
+  }
+  for (std::size_t i = _listed_money.size(); i < players.size(); ++i) {
+    const Player& player = players.at_index(i);
+    _line_starts.push_back(_all_stats.size());
+    _listed_money.push_back(player.get_balance());
+    _all_stats += stat_line(player);
+    changed = true;
+  }
+  if (changed && _all_stat_window) {
+    _canvas.set_text(*_all_stat_window, _all_stats);
+  }
+  return _all_stats;
+}
+
+std::string GuiStatWindow::stat_line(const Player& player) {
+  return player.get_name() + ": " + std::to_string(player.get_balance()) + "$\n";
+}
+
+void GuiStatWindow::rewrite_stat_line(std::size_t index, const Player& player) {
+  const std::size_t start = _line_starts[index];
+  const std::size_t end =
+      index + 1 < _line_starts.size() ? _line_starts[index + 1] : _all_stats.size();
+  const std::string line = stat_line(player);
+  _all_stats.replace(start, end - start, line);
+  const auto shift =
+      static_cast<std::ptrdiff_t>(line.size()) - static_cast<std::ptrdiff_t>(end - start);
+  for (std::size_t later = index + 1; later < _line_starts.size(); ++later) {
+    _line_starts[later] =
+        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(_line_starts[later]) + shift);
+  }
+  _listed_money[index] = player.get_balance();
+}
+
+void GuiStatWindow::show_cur_player_stats(const std::string& cur_player_name) {
+  const SpaceList& spaces = get_spaces(_tollmark);
+  const int pos = get_player_pos(cur_player_name);
+  const std::string color = get_player_color(cur_player_name);
+  const Money money = get_player_money(cur_player_name);
+
+  const GameSpace& space = *spaces[static_cast<std::size_t>(pos)];
+  _canvas.set_fill(*_cur_stat_outline, _canvas.fill(*space.get_gui_element()));
+
+  _canvas.set_text(*_cur_stat_window,
+                   cur_player_name + ": " + std::to_string(money) + "$\nLocation: " +
+                       space.get_name() + "\n-- Rent: " + money_text(space.get_rent()) +
+                       "$ --\n-- Buy: " + money_text(space.get_purchase_amt()) + "$ --");
+  _canvas.set_fill(*_cur_player_color, color);
+  set_all_stat();
+}
+
+std::string GuiStatWindow::get_player_color(const std::string& name) const {
+  return get_cur_player_color(_canvas, _tollmark, name);
+}
+
+int GuiStatWindow::get_player_pos(const std::string& name) const {
+  return _tollmark.get_player_current_position(name);
+}
+
+Money GuiStatWindow::get_player_money(const std::string& name) const {
+  return _tollmark.get_player_account_balance(name);
+}
+
+}  // namespace tollmark

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/Vaultacre.hpp"
+#include "window/toolkit/Canvas.hpp"
+
+namespace tollmark {
+
+// The blue panel right of the board: the current player's box and the list
+// of every player's money beside a colour key. It holds no game state: all
+// it shows is read at the moment of showing.
+class GuiStatWindow {
+ public:
+  GuiStatWindow(Canvas& canvas, Tollmark& tollmark);
+
+  void create_window();
+  void build_player_color_key();
+  void set_color_key_colors();
+  const std::string& set_all_stat();
+  void show_cur_player_stats(const std::string& cur_player_name);
+  std::string get_player_color(const std::string& name) const;
+  int get_player_pos(const std::string& name) const;
+  Money get_player_money(const std::string& name) const;
+
+ private:
+  static std::string stat_line(const Player& player);
+  void rewrite_stat_line(std::size_t index, const Player& player);
+
+  Canvas& _canvas;
+  Tollmark& _tollmark;
+  std::string _dusty_blue;
+  std::optional<ItemId> _cur_stat_outline;
+  std::optional<ItemId> _cur_player_color;
+  std::optional<ItemId> _cur_stat_window;
+  std::optional<ItemId> _all_stat_window;
+  std::vector<ItemId> _color_key;
+
+  // The all-players text as last built, with the balance each line shows and
+  // where each line starts. Only lines whose balance changed are rewritten, so
+  // a turn costs one comparison per player however long the roster.
+  std::string _all_stats;
+  std::vector<Money> _listed_money;
+  std::vector<std::size_t> _line_starts;
+};
+
+}  // namespace tollmark

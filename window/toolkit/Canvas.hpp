@@ -1,0 +1,127 @@
+#pragma once
+
+// The one layer between the game's window side and the windowing toolkit: a
+// retained canvas of items (rectangles, ovals, polygons, text) addressed by
+// id, push buttons and entry fields placed on it, a forced redraw, a blocking
+// pause and a random source. Nothing above this layer includes a Qt header.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/Money.hpp"
+
+namespace tollmark {
+
+class TopLevel;
+
+using ItemId = CanvasItemId;
+
+struct Point {
+  double x = 0;
+  double y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Colours are the toolkit's colour names ("brown", "grey") or "#rrggbb";
+// "" means none: an empty fill is hollow, an empty outline is not drawn.
+struct ShapeStyle {
+  std::string fill;
+  std::string outline = "black";
+  double width = 1.0;
+};
+
+// Thrown by a forced redraw or a pause once the window has been closed, so that
+// whatever is on the stack unwinds at once; the layer catches it at the edge
+// of every button callback.
+struct WindowClosed {};
+
+// A push button on the canvas. Placing it beyond the canvas's right edge hides
+// it: it is then out of sight and out of reach of mouse and keyboard alike.
+class PushButton {
+ public:
+  virtual ~PushButton() = default;
+  virtual void set_label(const std::string& label) = 0;
+  virtual std::string label() const = 0;
+  virtual void place(double x, double y) = 0;  // top-left corner, canvas pixels
+  virtual Point position() const = 0;
+};
+
+// A single-line entry field on the canvas; text() is always what it shows.
+class Entry {
+ public:
+  virtual ~Entry() = default;
+  virtual std::string text() const = 0;
+  virtual void set_text(const std::string& text) = 0;
+  virtual void place(double x, double y) = 0;
+  virtual Point position() const = 0;
+};
+
+// Must be destroyed before the TopLevel it was made in.
+class Canvas {
+ public:
+  Canvas(TopLevel& master, double width, double height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // ---- Items. Each stacks above every item created before it. ----
+  ItemId create_rectangle(double x1, double y1, double x2, double y2, const ShapeStyle& style = {});
+  ItemId create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style = {});
+  ItemId create_polygon(const std::vector<Point>& points, const ShapeStyle& style = {});
+  // Centred on (x, y) as one block of left-aligned lines; a trailing line break
+  // adds an empty last line. Without a size: the default font at its default size.
+  ItemId create_text(double x, double y, const std::string& text,
+                     std::optional<double> point_size = std::nullopt);
+
+  // Read back exactly the string last set. Unknown ids read as "".
+  std::string fill(ItemId id) const;
+  std::string outline(ItemId id) const;
+  std::string text(ItemId id) const;
+  double outline_width(ItemId id) const;
+  std::optional<double> font_size(ItemId id) const;
+
+  // Changing an item keeps its place in the stack. Unknown ids are ignored.
+  void set_fill(ItemId id, const std::string& colour);
+  void set_outline(ItemId id, const std::string& colour);
+  void set_text(ItemId id, const std::string& text);
+  void move(ItemId id, double dx, double dy);
+  void remove(ItemId id);
+
+  // Present coordinates: x1, y1, x2, y2 for rectangles and ovals; every point
+  // x, y in order for polygons; the anchor x, y for text.
+  std::vector<double> coords(ItemId id) const;
+  bool exists(ItemId id) const;
+  // Every live item, bottom of the stack first.
+  std::vector<ItemId> items() const;
+
+  // ---- Widgets, shown above every item; owned by the canvas. ----
+  PushButton& create_button(const std::string& label, double point_size,
+                            std::function<void()> on_press);
+  Entry& create_entry();
+
+  // ---- Time and chance. ----
+  // Paints what changed and handles input already waiting (clicks, a close).
+  // Throws WindowClosed when the window has been closed.
+  void force_redraw();
+  // Blocks for `ms` milliseconds: nothing is painted and no input is handled.
+  void pause(int ms);
+  // A uniform whole number from `low` to `high`, both included.
+  int random_int(int low, int high);
+
+  // Puts the canvas into its window, filling it; until then nothing of it shows.
+  void pack();
+
+  double width() const;
+  double height() const;
+
+ private:
+  friend struct CanvasQtAccess;  // test-only reach to the toolkit objects (QtAccess.hpp)
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace tollmark

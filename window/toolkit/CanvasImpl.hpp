@@ -1,0 +1,118 @@
+#pragma once
+
+// Private to the toolkit layer and its test access: the Qt objects behind a
+// Canvas.
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/toolkit/Canvas.hpp"
+
+namespace tollmark {
+
+namespace toolkit {
+
+// Shows the whole scene scaled uniformly to fit, so that the canvas follows
+// the window whatever its size, at exactly 1:1 when the viewport matches.
+class CanvasView : public QGraphicsView {
+ public:
+  CanvasView(QGraphicsScene* scene, QWidget* parent);
+  QSize sizeHint() const override;
+  void fit();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+// A widget on the canvas. Placing it at or beyond the right edge hides it and
+// takes it out of the focus chain, so neither mouse nor keyboard reach it.
+class PlacedWidget {
+ public:
+  PlacedWidget(QGraphicsProxyWidget* proxy, double canvas_width);
+  void place(double x, double y);
+  Point position() const { return _position; }
+  QGraphicsProxyWidget& proxy() const { return *_proxy; }
+
+ private:
+  QGraphicsProxyWidget* _proxy;
+  double _canvas_width;
+  Qt::FocusPolicy _focus_policy;
+  Point _position;
+};
+
+class ButtonImpl final : public PushButton {
+ public:
+  ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width);
+  void set_label(const std::string& label) override;
+  std::string label() const override;
+  void place(double x, double y) override { _placed.place(x, y); }
+  Point position() const override { return _placed.position(); }
+
+  QPushButton& button() const { return *_button; }
+  QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }
+
+ private:
+  QPushButton* _button;
+  PlacedWidget _placed;
+};
+
+class EntryImpl final : public Entry {
+ public:
+  EntryImpl(QGraphicsProxyWidget* proxy, QLineEdit* edit, double canvas_width);
+  std::string text() const override;
+  void set_text(const std::string& text) override;
+  void place(double x, double y) override { _placed.place(x, y); }
+  Point position() const override { return _placed.position(); }
+
+  QLineEdit& edit() const { return *_edit; }
+  QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }
+
+ private:
+  QLineEdit* _edit;
+  PlacedWidget _placed;
+};
+
+}  // namespace toolkit
+
+struct Canvas::Impl {
+  enum class Kind { rectangle, oval, polygon, text };
+
+  struct Record {
+    Kind kind;
+    QGraphicsItem* item;       // owned by the scene
+    std::vector<double> base;  // coordinates at creation; the item's pos() is the moves since
+    std::string fill;
+    std::string outline;
+    double width = 0;
+    std::string text;
+    std::optional<double> font_size;
+  };
+
+  Impl(TopLevel& top, double width, double height);
+
+  TopLevel& top;
+  double width;
+  double height;
+  std::unique_ptr<QGraphicsScene> scene;
+  QPointer<toolkit::CanvasView> view;  // a child of the window once made
+  std::map<ItemId, Record> records;
+  ItemId next_id = 1;
+  std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
+  std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
+
+  const Record* find(ItemId id) const;
+  Record* find(ItemId id);
+  ItemId add(Kind kind, QGraphicsItem* item, std::vector<double> base, const ShapeStyle& style);
+};
+
+}  // namespace tollmark

@@ -1,0 +1,78 @@
+#include "window/toolkit/QtAccess.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QWindow>
+
+#include "window/toolkit/CanvasImpl.hpp"
+
+namespace tollmark {
+
+struct CanvasQtAccess {
+  static Canvas::Impl& impl(Canvas& canvas) { return *canvas._impl; }
+};
+
+QGraphicsView& qt_view(Canvas& canvas) {
+  return *CanvasQtAccess::impl(canvas).view;
+}
+
+QGraphicsScene& qt_scene(Canvas& canvas) {
+  return *CanvasQtAccess::impl(canvas).scene;
+}
+
+QGraphicsItem* qt_item(Canvas& canvas, ItemId id) {
+  const auto* record = CanvasQtAccess::impl(canvas).find(id);
+  return record ? record->item : nullptr;
+}
+
+QAbstractButton& qt_button(PushButton& button) {
+  return dynamic_cast<toolkit::ButtonImpl&>(button).button();
+}
+
+QGraphicsProxyWidget& qt_proxy(PushButton& button) {
+  return dynamic_cast<toolkit::ButtonImpl&>(button).proxy();
+}
+
+QLineEdit& qt_entry(Entry& entry) {
+  return dynamic_cast<toolkit::EntryImpl&>(entry).edit();
+}
+
+QGraphicsProxyWidget& qt_proxy(Entry& entry) {
+  return dynamic_cast<toolkit::EntryImpl&>(entry).proxy();
+}
+
+QWidget& qt_widget(TopLevel& top) {
+  return top.widget();
+}
+
+QPoint viewport_point(Canvas& canvas, Point point) {
+  return qt_view(canvas).mapFromScene(QPointF(point.x, point.y));
+}
+
+QImage grab_scene(Canvas& canvas) {
+  const QSize size(qRound(canvas.width()), qRound(canvas.height()));
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  qt_scene(canvas).render(&painter, QRectF(QPointF(0, 0), size),
+                          QRectF(0, 0, canvas.width(), canvas.height()));
+  return image;
+}
+
+void show_unscaled(Canvas& canvas) {
+  auto& impl = CanvasQtAccess::impl(canvas);
+  canvas.pack();
+  QWidget& window = impl.top.widget();
+  window.resize(qRound(canvas.width()), qRound(canvas.height()));
+  window.show();
+  QElapsedTimer timer;
+  timer.start();
+  while (!(window.windowHandle() && window.windowHandle()->isExposed()) && timer.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  QCoreApplication::processEvents();
+}
+
+}  // namespace tollmark

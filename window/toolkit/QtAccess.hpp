@@ -1,0 +1,45 @@
+#pragma once
+
+// Test-only access to the Qt objects behind the toolkit layer, so that tests
+// can click real buttons, type into real entries and read back pixels. The
+// game never includes this header.
+
+#include <QAbstractButton>
+#include <QGraphicsItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPoint>
+#include <QWidget>
+
+#include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/TopLevel.hpp"
+
+namespace tollmark {
+
+QGraphicsView& qt_view(Canvas& canvas);
+QGraphicsScene& qt_scene(Canvas& canvas);
+// nullptr for an unknown id.
+QGraphicsItem* qt_item(Canvas& canvas, ItemId id);
+QAbstractButton& qt_button(PushButton& button);
+QGraphicsProxyWidget& qt_proxy(PushButton& button);
+QLineEdit& qt_entry(Entry& entry);
+QGraphicsProxyWidget& qt_proxy(Entry& entry);
+QWidget& qt_widget(TopLevel& top);
+
+// Where a canvas point shows in the view's viewport, whatever the scale: the
+// place to aim a mouse click at.
+QPoint viewport_point(Canvas& canvas, Point point);
+
+// The whole scene rendered at 1:1 into a transparent ARGB32 image of the
+// canvas's size (widgets included, window background not).
+QImage grab_scene(Canvas& canvas);
+
+// Packs the canvas if needed and shows its window with a client area of
+// exactly the canvas's size, whatever the screen, so that the view is at 1:1;
+// returns once the window is exposed.
+void show_unscaled(Canvas& canvas);
+
+}  // namespace tollmark

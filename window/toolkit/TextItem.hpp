@@ -1,0 +1,50 @@
+#pragma once
+
+// Private to the toolkit layer: the canvas's text item.
+
+#include <QFont>
+#include <QGraphicsItem>
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tollmark::toolkit {
+
+// Canvas text sizes are points at a fixed 96 dpi, so the board looks the same
+// on every screen.
+int points_to_pixels(double points);
+QFont canvas_font(double points);
+
+// A block of left-aligned lines whose bounding box is centred on an anchor.
+// Each line's width is cached so that replacing a long text in which few lines
+// changed measures only those lines.
+class TextItem : public QGraphicsItem {
+ public:
+  TextItem(QPointF anchor, const QFont& font, std::string_view text);
+
+  void set_text(std::string_view text);
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  struct Line {
+    std::string utf8;
+    QString text;
+    qreal width = 0;
+  };
+
+  QRectF block_rect(std::size_t line_count, qreal width) const;
+  QRectF line_rect(std::size_t index) const;
+
+  QPointF _anchor;
+  QFont _font;
+  qreal _line_spacing = 0;
+  qreal _ascent = 0;
+  std::vector<Line> _lines;
+  QRectF _rect;
+};
+
+}  // namespace tollmark::toolkit

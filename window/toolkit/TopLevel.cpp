@@ -1,0 +1,199 @@
+#include "window/toolkit/TopLevel.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace tollmark {
+
+namespace {
+
+class SystemRandom final : public RandomSource {
+ public:
+  int uniform(int low, int high) override {
+    if (low > high) {
+      throw std::invalid_argument("uniform: low is above high");
+    }
+    return std::uniform_int_distribution<int>(low, high)(_engine);
+  }
+
+ private:
+  std::mt19937 _engine{std::random_device{}()};
+};
+
+// The window keeps its widgets through a close: game code further up the stack
+// may still refer to them, and they go when their owners do.
+class Window final : public QWidget {
+ public:
+  explicit Window(std::function<void()> on_close) : _on_close(std::move(on_close)) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->accept();
+    _on_close();
+  }
+
+ private:
+  std::function<void()> _on_close;
+};
+
+// Before the window has been mapped the platform may not know its frame yet;
+// then a typical decoration is assumed.
+QMargins frame_margins(QWidget& window) {
+  if (QWindow* handle = window.windowHandle()) {
+    const QMargins margins = handle->frameMargins();
+    if (!margins.isNull()) {
+      return margins;
+    }
+  }
+  return {8, 32, 8, 8};
+}
+
+}  // namespace
+
+std::unique_ptr<RandomSource> make_system_random() {
+  return std::make_unique<SystemRandom>();
+}
+
+PauseFunction sleeping_pause() {
+  return [](int ms) {
+    if (ms > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+  };
+}
+
+struct TopLevel::Impl {
+  // QApplication keeps references to argc and argv for its whole life.
+  int argc = 1;
+  std::string program_name = "tollmark";
+  std::vector<char*> argv{program_name.data(), nullptr};
+  std::unique_ptr<QApplication> application;
+
+  std::unique_ptr<RandomSource> random;
+  PauseFunction pause;
+  std::string background;
+  bool closed = false;
+  bool in_event_loop = false;
+  std::unique_ptr<Window> window;
+
+  void on_close() {
+    closed = true;
+    if (in_event_loop) {
+      QCoreApplication::exit(0);
+    }
+  }
+};
+
+TopLevel::TopLevel(std::unique_ptr<RandomSource> random, PauseFunction pause)
+    : _impl(std::make_unique<Impl>()) {
+  if (!QApplication::instance()) {
+    _impl->application = std::make_unique<QApplication>(_impl->argc, _impl->argv.data());
+  }
+  _impl->random = random ? std::move(random) : make_system_random();
+  _impl->pause = pause ? std::move(pause) : sleeping_pause();
+  _impl->window = std::make_unique<Window>([impl = _impl.get()] { impl->on_close(); });
+}
+
+TopLevel::~TopLevel() {
+  _impl->window.reset();
+  _impl->application.reset();
+}
+
+void TopLevel::set_title(const std::string& title) {
+  _impl->window->setWindowTitle(
+      QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+}
+
+std::string TopLevel::title() const {
+  return _impl->window->windowTitle().toUtf8().toStdString();
+}
+
+void TopLevel::set_background(const std::string& colour) {
+  _impl->background = colour;
+  const QColor parsed =
+      QColor::fromString(QAnyStringView(colour.data(), static_cast<qsizetype>(colour.size())));
+  if (!parsed.isValid()) {
+    return;
+  }
+  QPalette palette = _impl->window->palette();
+  palette.setColor(QPalette::Window, parsed);
+  _impl->window->setPalette(palette);
+  _impl->window->setAutoFillBackground(true);
+}
+
+std::string TopLevel::background() const {
+  return _impl->background;
+}
+
+void TopLevel::show() {
+  QWidget& window = *_impl->window;
+  window.ensurePolished();
+  QSize wanted = window.layout() ? window.layout()->sizeHint() : window.sizeHint();
+  QScreen* screen = window.screen();
+  if (!screen) {
+    screen = QGuiApplication::primaryScreen();
+  }
+  if (screen && wanted.isValid() && !wanted.isEmpty()) {
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frame_margins(window);
+    const QSize room = available.size().shrunkBy(frame);
+    const double scale = std::min({1.0, static_cast<double>(room.width()) / wanted.width(),
+                                   static_cast<double>(room.height()) / wanted.height()});
+    if (scale > 0) {
+      const QSize client(static_cast<int>(std::floor(wanted.width() * scale)),
+                         static_cast<int>(std::floor(wanted.height() * scale)));
+      window.resize(client);
+      const QSize outer = client.grownBy(frame);
+      window.move(available.left() + std::max(0, (available.width() - outer.width()) / 2),
+                  available.top() + std::max(0, (available.height() - outer.height()) / 2));
+    }
+  }
+  window.show();
+}
+
+void TopLevel::run_event_loop() {
+  if (_impl->closed) {
+    return;
+  }
+  _impl->in_event_loop = true;
+  QApplication::exec();
+  _impl->in_event_loop = false;
+}
+
+void TopLevel::close() {
+  _impl->window->close();
+  _impl->closed = true;
+}
+
+bool TopLevel::is_closed() const {
+  return _impl->closed;
+}
+
+RandomSource& TopLevel::random() {
+  return *_impl->random;
+}
+
+void TopLevel::pause(int ms) {
+  _impl->pause(ms);
+}
+
+QWidget& TopLevel::widget() {
+  return *_impl->window;
+}
+
+}  // namespace tollmark

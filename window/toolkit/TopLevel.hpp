@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace tollmark {
+
+// Where the game's chance comes from; tests script it.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // A uniform whole number from `low` to `high`, both included.
+  virtual int uniform(int low, int high) = 0;
+};
+
+// Seeded from the operating system's entropy at start.
+std::unique_ptr<RandomSource> make_system_random();
+
+// A blocking wait of so many milliseconds; tests make it instant.
+using PauseFunction = std::function<void(int ms)>;
+PauseFunction sleeping_pause();
+
+// The program's one top-level window. It creates the application object when
+// none exists yet, and owns the random source and the pause that the canvas
+// placed in it uses.
+class TopLevel {
+ public:
+  explicit TopLevel(std::unique_ptr<RandomSource> random = make_system_random(),
+                    PauseFunction pause = sleeping_pause());
+  ~TopLevel();
+  TopLevel(const TopLevel&) = delete;
+  TopLevel& operator=(const TopLevel&) = delete;
+
+  void set_title(const std::string& title);
+  std::string title() const;
+  void set_background(const std::string& colour);
+  std::string background() const;
+
+  // Shows the window, at 1:1 where the screen has room, scaled down to fit otherwise.
+  void show();
+  // Runs the event loop; returns once the window has been closed.
+  void run_event_loop();
+  // Closes the window as the user's close button would.
+  void close();
+  bool is_closed() const;
+
+  RandomSource& random();
+  void pause(int ms);
+
+  QWidget& widget();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace tollmark
