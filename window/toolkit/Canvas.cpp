@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
@@ -22,6 +23,12 @@
 #include "window/toolkit/TopLevel.hpp"
 
 namespace tollmark {
+
+namespace {
+constexpr double kEntryPoints = 10;
+constexpr int kEntryColumns = 20;
+constexpr int kEntryHeight = 20;
+}  // namespace
 
 namespace {
 
@@ -371,6 +378,12 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
 Entry& Canvas::create_entry() {
   auto edit = std::make_unique<QLineEdit>();
   QLineEdit* raw = edit.get();
+  // Twenty characters wide and one line high, like a classic entry field, so
+  // that entries placed 20 pixels apart stack without overlapping.
+  const QFont font = toolkit::canvas_font(kEntryPoints);
+  raw->setFont(font);
+  raw->setTextMargins(0, 0, 0, 0);
+  raw->setFixedSize(QFontMetrics(font).averageCharWidth() * kEntryColumns + 8, kEntryHeight);
   QGraphicsProxyWidget* proxy = _impl->scene->addWidget(edit.release());
   _impl->entries.push_back(std::make_unique<toolkit::EntryImpl>(proxy, raw, _impl->width));
   return *_impl->entries.back();
