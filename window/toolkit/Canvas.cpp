@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "window/toolkit/CanvasImpl.hpp"
+#include "window/toolkit/PolygonItem.hpp"
 #include "window/toolkit/TextItem.hpp"
 #include "window/toolkit/TopLevel.hpp"
 
@@ -35,6 +36,9 @@ namespace {
 // Widgets stack above every item, whatever ids the items reach.
 constexpr double kWidgetZ = 1e18;
 constexpr double kDefaultTextPoints = 10.0;
+// About sixty token images: the four shapes in every automatic colour, so
+// that tokens stacked on one space in a large game are copied, not stroked.
+constexpr qsizetype kPolygonImageBytes = qsizetype{2} << 20;
 
 QString to_qstring(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -183,6 +187,7 @@ Canvas::Impl::Impl(TopLevel& top_level, double canvas_width, double canvas_heigh
     : top(top_level),
       width(canvas_width),
       height(canvas_height),
+      polygon_images(std::make_unique<toolkit::PolygonImages>(kPolygonImageBytes)),
       scene(std::make_unique<QGraphicsScene>(0, 0, canvas_width, canvas_height)) {
   // Few items that move often: a spatial index would cost more than it saves.
   scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -243,8 +248,9 @@ ItemId Canvas::create_polygon(const std::vector<Point>& points, const ShapeStyle
     base.push_back(point.x);
     base.push_back(point.y);
   }
-  auto* item = _impl->scene->addPolygon(polygon);
-  return _impl->add(Impl::Kind::polygon, item, std::move(base), style);
+  auto item = std::make_unique<toolkit::PolygonItem>(polygon, *_impl->polygon_images);
+  _impl->scene->addItem(item.get());
+  return _impl->add(Impl::Kind::polygon, item.release(), std::move(base), style);
 }
 
 ItemId Canvas::create_text(double x, double y, const std::string& text,

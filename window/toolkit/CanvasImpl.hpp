@@ -22,6 +22,8 @@ namespace tollmark {
 
 namespace toolkit {
 
+class PolygonImages;
+
 // Shows the whole scene scaled uniformly to fit, so that the canvas follows
 // the window whatever its size, at exactly 1:1 when the viewport matches.
 class CanvasView : public QGraphicsView {
@@ -103,6 +105,8 @@ struct Canvas::Impl {
   TopLevel& top;
   double width;
   double height;
+  // Declared before the scene, so it outlives the items that paint from it.
+  std::unique_ptr<toolkit::PolygonImages> polygon_images;
   std::unique_ptr<QGraphicsScene> scene;
   QPointer<toolkit::CanvasView> view;  // a child of the window once made
   std::map<ItemId, Record> records;

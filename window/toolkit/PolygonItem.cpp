@@ -1,0 +1,76 @@
+#include "window/toolkit/PolygonItem.hpp"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+
+namespace tollmark::toolkit {
+
+const QImage* PolygonImages::insert(const QByteArray& key, QImage image) {
+  const auto bytes = static_cast<qsizetype>(image.sizeInBytes());
+  auto owned = std::make_unique<QImage>(std::move(image));
+  const QImage* kept = owned.get();
+  // QCache takes ownership, and deletes at once what exceeds its limit.
+  if (!_cache.insert(key, owned.release(), bytes)) {
+    return nullptr;
+  }
+  return kept;
+}
+
+const QByteArray& PolygonItem::image_key(const QTransform& within, QPainter::RenderHints hints) {
+  if (_key.isEmpty() || pen() != _key_pen || brush() != _key_brush || within != _key_within ||
+      hints != _key_hints) {
+    _key_pen = pen();
+    _key_brush = brush();
+    _key_within = within;
+    _key_hints = hints;
+    _key.clear();
+    QDataStream stream(&_key, QIODevice::WriteOnly);
+    stream << polygon() << _key_pen << _key_brush << within << int(fillRule()) << hints.toInt();
+  }
+  return _key;
+}
+
+void PolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                        QWidget* widget) {
+  const QTransform device = painter->worldTransform();
+  if (device.type() > QTransform::TxScale || isSelected()) {
+    QGraphicsPolygonItem::paint(painter, option, widget);
+    return;
+  }
+  // Whole device pixels move the image; only the offset within a pixel
+  // changes how the edges are antialiased, so it is part of what is shared.
+  const qreal whole_x = std::floor(device.dx());
+  const qreal whole_y = std::floor(device.dy());
+  const QTransform within =
+      QTransform(device.m11(), 0, 0, device.m22(), device.dx() - whole_x, device.dy() - whole_y);
+  const QRect area = within.mapRect(boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+
+  const QByteArray& key = image_key(within, painter->renderHints());
+  const QImage* image = _images.find(key);
+  if (!image) {
+    QImage rendered(area.size(), QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    QPainter target(&rendered);
+    target.setRenderHints(painter->renderHints());
+    target.setTransform(within * QTransform::fromTranslate(-area.left(), -area.top()));
+    target.setPen(pen());
+    target.setBrush(brush());
+    target.drawPolygon(polygon(), fillRule());
+    target.end();
+    image = _images.insert(key, std::move(rendered));
+    if (!image) {
+      QGraphicsPolygonItem::paint(painter, option, widget);
+      return;
+    }
+  }
+  painter->save();
+  painter->resetTransform();
+  painter->drawImage(QPointF(whole_x + area.left(), whole_y + area.top()), *image);
+  painter->restore();
+}
+
+}  // namespace tollmark::toolkit

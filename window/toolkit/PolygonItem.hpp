@@ -1,0 +1,53 @@
+#pragma once
+
+// Private to the toolkit layer: the canvas's polygon item.
+
+#include <QByteArray>
+#include <QCache>
+#include <QGraphicsPolygonItem>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+
+namespace tollmark::toolkit {
+
+// Polygons already rendered, shared by every polygon of one canvas that looks
+// the same: same points, pen, brush, scale and offset within a pixel. Painting
+// a wide antialiased outline costs far more than copying its pixels, and many
+// tokens stacked on one space would otherwise each be stroked again on every
+// redraw there. Bounded, least recently used first out.
+class PolygonImages {
+ public:
+  explicit PolygonImages(qsizetype max_bytes) : _cache(max_bytes) {}
+
+  const QImage* find(const QByteArray& key) const { return _cache.object(key); }
+  const QImage* insert(const QByteArray& key, QImage image);
+
+ private:
+  QCache<QByteArray, QImage> _cache;
+};
+
+// Paints like QGraphicsPolygonItem, through the shared rendered images
+// whenever the view only translates and scales.
+class PolygonItem final : public QGraphicsPolygonItem {
+ public:
+  PolygonItem(const QPolygonF& polygon, PolygonImages& images)
+      : QGraphicsPolygonItem(polygon), _images(images) {}
+
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  // The key of the image last painted and what it was made from: serialising
+  // the points again on every paint would cost more than the copy itself.
+  const QByteArray& image_key(const QTransform& within, QPainter::RenderHints hints);
+
+  PolygonImages& _images;
+  QByteArray _key;
+  QPen _key_pen;
+  QBrush _key_brush;
+  QTransform _key_within;
+  QPainter::RenderHints _key_hints;
+};
+
+}  // namespace tollmark::toolkit
