@@ -1,5 +1,7 @@
 #include "window/GuiStatWindow.hpp"
 
+#include <algorithm>
+
 #include "window/GuiLookups.hpp"
 
 namespace tollmark {
@@ -40,20 +42,27 @@ void GuiStatWindow::build_player_color_key() {
       const std::vector<double> last = _canvas.coords(_color_key.back());
       top = last[1] + kKeySpacing;
     }
-    _color_key.push_back(
-        _canvas.create_oval(kKeyLeft, top, kKeyRight, top + kKeySize, {.fill = "white"}));
+    if (!_color_key_group) {
+      _color_key_group = _canvas.create_group();
+    }
+    _color_key.push_back(_canvas.create_oval(kKeyLeft, top, kKeyRight, top + kKeySize,
+                                             {.fill = "white"}, _color_key_group));
   }
   set_color_key_colors();
 }
 
 void GuiStatWindow::set_color_key_colors() {
-  const std::vector<std::string> names = get_players_as_list(_tollmark);
-  const bool shift = names.size() > 2;
-  for (std::size_t i = 0; i < names.size() && i < _color_key.size(); ++i) {
-    _canvas.set_fill(_color_key[i], get_player_color(names[i]));
-    if (shift) {
-      _canvas.move(_color_key[i], 0, kKeyShift);
-    }
+  const PlayerMap& players = get_players(_tollmark);
+  // Only a new player's oval or a bankrupt player's hollowed token changes a
+  // colour, and setting an unchanged fill costs no repaint.
+  const std::size_t shown = std::min(players.size(), _color_key.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    const std::optional<ItemId> token = players.at_index(i).get_gui_element();
+    _canvas.set_fill(_color_key[i], token ? _canvas.fill(*token) : std::string());
+  }
+  // Every oval moves, so they move as one group: one move however many players.
+  if (players.size() > 2 && shown > 0) {
+    _canvas.move_group(*_color_key_group, 0, kKeyShift);
   }
 }
 

@@ -37,6 +37,7 @@ class GuiStatWindow {
   std::optional<ItemId> _cur_stat_window;
   std::optional<ItemId> _all_stat_window;
   std::vector<ItemId> _color_key;
+  std::optional<GroupId> _color_key_group;  // holds every key oval
 
   // The all-players text as last built, with the balance each line shows and
   // where each line starts. Only lines whose balance changed are rewritten, so

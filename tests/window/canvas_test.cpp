@@ -81,6 +81,32 @@ TEST_F(CanvasTest, ItemsStackInCreationOrderWhateverChangesLater) {
   EXPECT_EQ(at.back(), qt_item(*canvas, a));
 }
 
+TEST_F(CanvasTest, GroupedOvalsMoveAsOneAndKeepTheirPlaceInTheStack) {
+  const GroupId group = canvas->create_group();
+  const ItemId below = canvas->create_rectangle(0, 0, 100, 100, {"red"});
+  canvas->move_group(group, 5, 0);  // before any oval: those made later still land where asked
+  const ItemId first = canvas->create_oval(0, 0, 100, 100, {"blue"}, group);
+  const ItemId between = canvas->create_rectangle(40, 40, 100, 100, {"green"});
+  const ItemId second = canvas->create_oval(10, 20, 30, 40, {"white"}, group);
+  EXPECT_EQ(canvas->items(), (std::vector<ItemId>{below, first, between, second}));
+  EXPECT_EQ(canvas->coords(second), (std::vector<double>{10, 20, 30, 40}));
+
+  canvas->move_group(group, 0.25, -10);
+  canvas->move(second, 1, 1);
+  EXPECT_EQ(canvas->coords(first), (std::vector<double>{0.25, -10, 100.25, 90}));
+  EXPECT_EQ(canvas->coords(second), (std::vector<double>{11.25, 11, 31.25, 31}));
+  // The item itself moved too, not just the numbers.
+  EXPECT_EQ(scene_rect_of(first), QRectF(0.25, -10, 100, 100).adjusted(-0.5, -0.5, 0.5, 0.5));
+
+  // The group sits where its first oval was made: above what came before it,
+  // below what came after.
+  const QList<QGraphicsItem*> at = qt_scene(*canvas).items(QPointF(55, 50));
+  ASSERT_EQ(at.size(), 3);
+  EXPECT_EQ(at[0], qt_item(*canvas, between));
+  EXPECT_EQ(at[1], qt_item(*canvas, first));
+  EXPECT_EQ(at[2], qt_item(*canvas, below));
+}
+
 TEST_F(CanvasTest, CoordsAreExactAfterCreateAndMoves) {
   struct Case {
     const char* kind;

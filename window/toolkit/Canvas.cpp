@@ -91,6 +91,14 @@ void run_guarded(const std::function<void()>& callback) {
   }
 }
 
+// Paints nothing itself: only the children it carries.
+class GroupItem final : public QGraphicsItem {
+ public:
+  GroupItem() { setFlag(QGraphicsItem::ItemHasNoContents); }
+  QRectF boundingRect() const override { return {}; }
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
 }  // namespace
 
 namespace toolkit {
@@ -218,6 +226,20 @@ ItemId Canvas::Impl::add(Kind kind, QGraphicsItem* item, std::vector<double> bas
   return id;
 }
 
+void Canvas::Impl::adopt(GroupId group, ItemId id) {
+  Group& into = groups.at(static_cast<std::size_t>(group));
+  QGraphicsItem* parent = into.item;
+  QGraphicsItem* item = find(id)->item;
+  // Children stack only among themselves, and the group with them: the group
+  // takes its first item's place in the stack.
+  if (!into.placed) {
+    parent->setZValue(item->zValue());
+    into.placed = true;
+  }
+  item->setParentItem(parent);
+  item->setPos(-parent->pos());
+}
+
 Canvas::Canvas(TopLevel& master, double width, double height)
     : _impl(std::make_unique<Impl>(master, width, height)) {}
 
@@ -235,9 +257,14 @@ ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
   return _impl->add(Impl::Kind::rectangle, item, {x1, y1, x2, y2}, style);
 }
 
-ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style) {
+ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style,
+                           std::optional<GroupId> group) {
   auto* item = _impl->scene->addEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
-  return _impl->add(Impl::Kind::oval, item, {x1, y1, x2, y2}, style);
+  const ItemId id = _impl->add(Impl::Kind::oval, item, {x1, y1, x2, y2}, style);
+  if (group) {
+    _impl->adopt(*group, id);
+  }
+  return id;
 }
 
 ItemId Canvas::create_polygon(const std::vector<Point>& points, const ShapeStyle& style) {
@@ -339,12 +366,24 @@ void Canvas::remove(ItemId id) {
   _impl->records.erase(found);
 }
 
+GroupId Canvas::create_group() {
+  auto group = std::make_unique<GroupItem>();
+  _impl->scene->addItem(group.get());
+  _impl->groups.push_back({group.release()});
+  return GroupId{_impl->groups.size() - 1};
+}
+
+void Canvas::move_group(GroupId group, double dx, double dy) {
+  _impl->groups.at(static_cast<std::size_t>(group)).item->moveBy(dx, dy);
+}
+
 std::vector<double> Canvas::coords(ItemId id) const {
   const auto* record = _impl->find(id);
   if (!record) {
     return {};
   }
-  const QPointF offset = record->item->pos();
+  // The moves since creation, the group's included.
+  const QPointF offset = record->item->scenePos();
   std::vector<double> result = record->base;
   for (std::size_t i = 0; i < result.size(); ++i) {
     result[i] += i % 2 == 0 ? offset.x() : offset.y();

@@ -20,6 +20,9 @@ class TopLevel;
 
 using ItemId = CanvasItemId;
 
+// Items that move as one: a single move shifts them all, however many.
+enum class GroupId : std::size_t {};
+
 struct Point {
   double x = 0;
   double y = 0;
@@ -70,7 +73,12 @@ class Canvas {
 
   // ---- Items. Each stacks above every item created before it. ----
   ItemId create_rectangle(double x1, double y1, double x2, double y2, const ShapeStyle& style = {});
-  ItemId create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style = {});
+  // In a group, the oval moves with it. A group takes the place in the stack
+  // of its first item: its items stack above everything created before that
+  // one, below everything else created after it, and in creation order among
+  // themselves.
+  ItemId create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style = {},
+                     std::optional<GroupId> group = std::nullopt);
   ItemId create_polygon(const std::vector<Point>& points, const ShapeStyle& style = {});
   // Centred on (x, y) as one block of left-aligned lines; a trailing line break
   // adds an empty last line. Without a size: the default font at its default size.
@@ -90,6 +98,11 @@ class Canvas {
   void set_text(ItemId id, const std::string& text);
   void move(ItemId id, double dx, double dy);
   void remove(ItemId id);
+
+  // An empty group, not itself an item: items() does not list it.
+  GroupId create_group();
+  // Moves every item of the group at once; coords() reads the moved places.
+  void move_group(GroupId group, double dx, double dy);
 
   // Present coordinates: x1, y1, x2, y2 for rectangles and ovals; every point
   // x, y in order for polygons; the anchor x, y for text.

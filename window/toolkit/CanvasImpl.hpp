@@ -92,7 +92,7 @@ struct Canvas::Impl {
   struct Record {
     Kind kind;
     QGraphicsItem* item;       // owned by the scene
-    std::vector<double> base;  // coordinates at creation; the item's pos() is the moves since
+    std::vector<double> base;  // coordinates at creation; the item's scenePos() is the moves since
     std::string fill;
     std::string outline;
     double width = 0;
@@ -111,12 +111,21 @@ struct Canvas::Impl {
   QPointer<toolkit::CanvasView> view;  // a child of the window once made
   std::map<ItemId, Record> records;
   ItemId next_id = 1;
+  // A group's children are placed relative to it, so one move of the group
+  // moves them all.
+  struct Group {
+    QGraphicsItem* item;  // owned by the scene
+    bool placed = false;  // stacked where its first child was created
+  };
+  std::vector<Group> groups;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
 
   const Record* find(ItemId id) const;
   Record* find(ItemId id);
   ItemId add(Kind kind, QGraphicsItem* item, std::vector<double> base, const ShapeStyle& style);
+  // Puts a just-added item into a group, where it keeps its place on the canvas.
+  void adopt(GroupId group, ItemId id);
 };
 
 }  // namespace tollmark

@@ -43,10 +43,16 @@ void PolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
   }
   // Whole device pixels move the image; only the offset within a pixel
   // changes how the edges are antialiased, so it is part of what is shared.
-  const qreal whole_x = std::floor(device.dx());
-  const qreal whole_y = std::floor(device.dy());
-  const QTransform within =
-      QTransform(device.m11(), 0, 0, device.m22(), device.dx() - whole_x, device.dy() - whole_y);
+  // At 1:1 the image goes to the nearest whole pixel instead: a shift of under
+  // half a pixel does not show, and tokens a fraction of a pixel apart (a step
+  // on the board is not a whole number of pixels) then share one image
+  // instead of filling the cache with one per offset.
+  const bool snap = device.m11() == 1 && device.m22() == 1;
+  const qreal whole_x = snap ? std::round(device.dx()) : std::floor(device.dx());
+  const qreal whole_y = snap ? std::round(device.dy()) : std::floor(device.dy());
+  const QTransform within = snap ? QTransform()
+                                 : QTransform(device.m11(), 0, 0, device.m22(),
+                                              device.dx() - whole_x, device.dy() - whole_y);
   const QRect area = within.mapRect(boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
 
   const QByteArray& key = image_key(within, painter->renderHints());
@@ -67,10 +73,11 @@ void PolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
       return;
     }
   }
-  painter->save();
+  // Only the transform changes: putting it back costs far less than a full
+  // save and restore of the painter's state, once per token on every redraw.
   painter->resetTransform();
   painter->drawImage(QPointF(whole_x + area.left(), whole_y + area.top()), *image);
-  painter->restore();
+  painter->setWorldTransform(device);
 }
 
 }  // namespace tollmark::toolkit

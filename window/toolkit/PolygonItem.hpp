@@ -13,10 +13,11 @@
 namespace tollmark::toolkit {
 
 // Polygons already rendered, shared by every polygon of one canvas that looks
-// the same: same points, pen, brush, scale and offset within a pixel. Painting
-// a wide antialiased outline costs far more than copying its pixels, and many
-// tokens stacked on one space would otherwise each be stroked again on every
-// redraw there. Bounded, least recently used first out.
+// the same: same points, pen, brush, scale and (unless at 1:1, where images
+// snap to whole pixels) offset within a pixel. Painting a wide antialiased
+// outline costs far more than copying its pixels, and many tokens stacked on
+// one space would otherwise each be stroked again on every redraw there.
+// Bounded, least recently used first out.
 class PolygonImages {
  public:
   explicit PolygonImages(qsizetype max_bytes) : _cache(max_bytes) {}
