@@ -11,25 +11,13 @@
 #include <QGraphicsProxyWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <random>
 
+#include "OffscreenGame.hpp"
 #include "rules/Vaultacre.hpp"
 #include "window/GUI_Hub.hpp"
 #include "window/toolkit/QtAccess.hpp"
 
 namespace {
-
-class SeededRandom : public tollmark::RandomSource {
- public:
-  explicit SeededRandom(unsigned seed) : _generator(seed) {}
-  int uniform(int low, int high) override {
-    return std::uniform_int_distribution<int>(low, high)(_generator);
-  }
-
- private:
-  std::mt19937 _generator;
-};
 
 QAbstractButton* find_button(tollmark::Canvas& canvas, const QString& label) {
   for (QGraphicsItem* item : tollmark::qt_scene(canvas).items()) {
@@ -52,14 +40,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
 
-  auto window = std::make_unique<GuiWindow>(
-      std::make_unique<SeededRandom>(seed), [](int) {}, GuiWindow::EventLoop::kSkip);
-  GuiWindow& gui = *window;
-  Tollmark game(std::move(window));
-  game.create_spaces(kGoPayout, {kRentTable.begin(), kRentTable.end()});
-  game.start_gui();
-  Canvas& canvas = gui.hub().canvas();
-  show_unscaled(canvas);
+  OffscreenGame offscreen(seed);
+  Tollmark& game = offscreen.game();
+  GuiWindow& gui = offscreen.window();
+  Canvas& canvas = offscreen.canvas();
 
   // Buttons are pressed as a click would press them, through the real widgets.
   QAbstractButton* type_toggle = find_button(canvas, "Human");

@@ -9,26 +9,11 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <cstdio>
-#include <memory>
-#include <random>
 
+#include "OffscreenGame.hpp"
 #include "rules/Vaultacre.hpp"
 #include "window/GUI_Hub.hpp"
 #include "window/toolkit/QtAccess.hpp"
-
-namespace {
-
-class SeededRandom : public tollmark::RandomSource {
- public:
-  int uniform(int low, int high) override {
-    return std::uniform_int_distribution<int>(low, high)(_generator);
-  }
-
- private:
-  std::mt19937 _generator{2026};
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tollmark;
@@ -40,14 +25,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
 
-  auto window = std::make_unique<GuiWindow>(
-      std::make_unique<SeededRandom>(), [](int) {}, GuiWindow::EventLoop::kSkip);
-  GuiWindow& gui = *window;
-  Tollmark game(std::move(window));
-  game.create_spaces(kGoPayout, {kRentTable.begin(), kRentTable.end()});
-  game.start_gui();
-  Canvas& canvas = gui.hub().canvas();
-  show_unscaled(canvas);
+  OffscreenGame offscreen(2026);
+  GuiWindow& gui = offscreen.window();
+  Canvas& canvas = offscreen.canvas();
 
   // The name entry is the upper of the panel's two entries.
   QLineEdit* name_entry = nullptr;
