@@ -105,15 +105,7 @@ class BenchGame {
       show_unscaled(canvas());
     }
     // The name entry is the upper of the panel's two entries.
-    for (QGraphicsItem* item : qt_scene(canvas()).items()) {
-      if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item)) {
-        if (auto* edit = qobject_cast<QLineEdit*>(proxy->widget())) {
-          if (!_name_entry || proxy->pos().y() < _name_entry->graphicsProxyWidget()->pos().y()) {
-            _name_entry = edit;
-          }
-        }
-      }
-    }
+    _name_entry = entries_top_down(canvas()).at(0);
   }
 
   Tollmark& game() { return *_game; }
@@ -141,6 +133,14 @@ class BenchGame {
     while (players() < count) {
       add_player("Player " + std::to_string(players() + 1), computer);
     }
+  }
+
+  // The usual table: four humans, with the first frame drawn.
+  void add_four_players() {
+    for (const char* name : {"Bonk", "Finn", "Lenore", "Grunx"}) {
+      add_player(name);
+    }
+    canvas().force_redraw();
   }
 
   void roll() { hub().get_dice_button().roll_dice(); }
@@ -202,10 +202,7 @@ BENCHMARK(BM_StartupEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 // next player's turn.
 void BM_HumanMove(benchmark::State& state) {
   BenchGame bench;
-  for (const char* name : {"Bonk", "Finn", "Lenore", "Grunx"}) {
-    bench.add_player(name);
-  }
-  bench.canvas().force_redraw();
+  bench.add_four_players();
   for (auto _ : state) {
     bench.roll();
   }
@@ -311,11 +308,8 @@ BENCHMARK(BM_MoveWithRoster)
 // One step of a fade: a marker deleted and the forced redraw that shows it.
 void BM_FadeRedraw(benchmark::State& state) {
   BenchGame bench;
-  for (const char* name : {"Bonk", "Finn", "Lenore", "Grunx"}) {
-    bench.add_player(name);
-  }
+  bench.add_four_players();
   Canvas& canvas = bench.canvas();
-  canvas.force_redraw();
   PaintMeter meter(*qt_view(canvas).viewport());
   const std::vector<double> tile =
       canvas.coords(*bench.game().get_game_space_object(3).get_gui_element());
@@ -336,10 +330,7 @@ BENCHMARK(BM_FadeRedraw)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()
 // The whole 1400x1080 canvas painted again, for comparison.
 void BM_FullRepaint(benchmark::State& state) {
   BenchGame bench;
-  for (const char* name : {"Bonk", "Finn", "Lenore", "Grunx"}) {
-    bench.add_player(name);
-  }
-  bench.canvas().force_redraw();
+  bench.add_four_players();
   QWidget& viewport = *qt_view(bench.canvas()).viewport();
   PaintMeter meter(viewport);
   for (auto _ : state) {

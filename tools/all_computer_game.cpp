@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGraphicsProxyWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,22 +15,6 @@
 #include "rules/Vaultacre.hpp"
 #include "window/GUI_Hub.hpp"
 #include "window/toolkit/QtAccess.hpp"
-
-namespace {
-
-QAbstractButton* find_button(tollmark::Canvas& canvas, const QString& label) {
-  for (QGraphicsItem* item : tollmark::qt_scene(canvas).items()) {
-    if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item)) {
-      if (auto* button = qobject_cast<QAbstractButton*>(proxy->widget());
-          button && button->text() == label) {
-        return button;
-      }
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tollmark;

@@ -4,7 +4,6 @@
 //   screenshot OUTPUT.png
 
 #include <QApplication>
-#include <QGraphicsProxyWidget>
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
@@ -30,16 +29,7 @@ int main(int argc, char** argv) {
   Canvas& canvas = offscreen.canvas();
 
   // The name entry is the upper of the panel's two entries.
-  QLineEdit* name_entry = nullptr;
-  for (QGraphicsItem* item : qt_scene(canvas).items()) {
-    if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item)) {
-      if (auto* edit = qobject_cast<QLineEdit*>(proxy->widget())) {
-        if (!name_entry || proxy->pos().y() < name_entry->graphicsProxyWidget()->pos().y()) {
-          name_entry = edit;
-        }
-      }
-    }
-  }
+  QLineEdit* name_entry = entries_top_down(canvas).at(0);
   GuiAddPlayerButton& panel = gui.hub().get_add_button();
   for (const char* name : {"Bonk", "Finn", "Lenore", "Grunx"}) {
     name_entry->setText(name);

@@ -23,14 +23,8 @@ GameFixture::GameFixture() {
 GameFixture::~GameFixture() = default;
 
 QAbstractButton& GameFixture::button(const std::string& label) {
-  const QString wanted = QString::fromStdString(label);
-  for (QGraphicsItem* item : qt_scene(canvas()).items()) {
-    if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item)) {
-      if (auto* found = qobject_cast<QAbstractButton*>(proxy->widget());
-          found && found->text() == wanted) {
-        return *found;
-      }
-    }
+  if (QAbstractButton* found = find_button(canvas(), label)) {
+    return *found;
   }
   throw std::logic_error("no button labelled " + label);
 }
@@ -49,32 +43,13 @@ bool GameFixture::button_reachable(const std::string& label) {
   return found.graphicsProxyWidget()->isVisible() && found.isVisibleTo(nullptr);
 }
 
+// The name entry sits above the colour entry.
 QLineEdit& GameFixture::name_entry() {
-  QList<QLineEdit*> entries;
-  for (QGraphicsItem* item : qt_scene(canvas()).items(Qt::AscendingOrder)) {
-    if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item)) {
-      if (auto* edit = qobject_cast<QLineEdit*>(proxy->widget())) {
-        entries.append(edit);
-      }
-    }
-  }
-  // The name entry sits above the colour entry.
-  std::sort(entries.begin(), entries.end(), [](QLineEdit* a, QLineEdit* b) {
-    return a->graphicsProxyWidget()->pos().y() < b->graphicsProxyWidget()->pos().y();
-  });
-  return *entries.at(0);
+  return *entries_top_down(canvas()).at(0);
 }
 
 QLineEdit& GameFixture::colour_entry() {
-  QLineEdit& name = name_entry();
-  for (QGraphicsItem* item : qt_scene(canvas()).items()) {
-    if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item)) {
-      if (auto* edit = qobject_cast<QLineEdit*>(proxy->widget()); edit && edit != &name) {
-        return *edit;
-      }
-    }
-  }
-  throw std::logic_error("no colour entry");
+  return *entries_top_down(canvas()).at(1);
 }
 
 void GameFixture::click(const std::string& label) {

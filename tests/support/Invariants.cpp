@@ -30,18 +30,6 @@ std::string quoted(const std::string& name) {
   return "'" + (name.size() > kShown ? name.substr(0, kShown) + "..." : name) + "'";
 }
 
-QAbstractButton* find_button(Canvas& canvas, const QString& label) {
-  for (QGraphicsItem* item : qt_scene(canvas).items()) {
-    if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item)) {
-      if (auto* button = qobject_cast<QAbstractButton*>(proxy->widget());
-          button && button->text() == label) {
-        return button;
-      }
-    }
-  }
-  return nullptr;
-}
-
 bool reachable(QAbstractButton& button) {
   const QGraphicsProxyWidget* proxy = button.graphicsProxyWidget();
   return proxy->isVisible() && proxy->isEnabled() && button.isVisibleTo(nullptr);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "window/toolkit/CanvasImpl.hpp"
 
 namespace tollmark {
@@ -44,6 +46,26 @@ QGraphicsProxyWidget& qt_proxy(Entry& entry) {
 
 QWidget& qt_widget(TopLevel& top) {
   return top.widget();
+}
+
+QAbstractButton* find_button(Canvas& canvas, const std::string& label) {
+  for (const auto& button : CanvasQtAccess::impl(canvas).buttons) {
+    if (button->label() == label) {
+      return &button->button();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<QLineEdit*> entries_top_down(Canvas& canvas) {
+  std::vector<QLineEdit*> entries;
+  for (const auto& entry : CanvasQtAccess::impl(canvas).entries) {
+    entries.push_back(&entry->edit());
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](QLineEdit* a, QLineEdit* b) {
+    return a->graphicsProxyWidget()->pos().y() < b->graphicsProxyWidget()->pos().y();
+  });
+  return entries;
 }
 
 QPoint viewport_point(Canvas& canvas, Point point) {

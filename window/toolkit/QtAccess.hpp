@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "window/toolkit/Canvas.hpp"
 #include "window/toolkit/TopLevel.hpp"
@@ -28,6 +30,11 @@ QGraphicsProxyWidget& qt_proxy(PushButton& button);
 QLineEdit& qt_entry(Entry& entry);
 QGraphicsProxyWidget& qt_proxy(Entry& entry);
 QWidget& qt_widget(TopLevel& top);
+
+// The button now labelled `label`, or nullptr.
+QAbstractButton* find_button(Canvas& canvas, const std::string& label);
+// The canvas's entry fields, top to bottom.
+std::vector<QLineEdit*> entries_top_down(Canvas& canvas);
 
 // Where a canvas point shows in the view's viewport, whatever the scale: the
 // place to aim a mouse click at.
