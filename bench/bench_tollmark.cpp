@@ -27,6 +27,7 @@
 #include <string>
 
 #include "rules/Vaultacre.hpp"
+#include "tools/OffscreenGame.hpp"
 #include "window/GUI_Hub.hpp"
 #include "window/toolkit/QtAccess.hpp"
 
@@ -35,22 +36,6 @@ namespace {
 
 constexpr int kCanvasWidth = 1400;
 constexpr int kCanvasHeight = 1080;
-
-// Counts the die rolls, so that a whole game can report its number of turns.
-class SeededRandom final : public RandomSource {
- public:
-  explicit SeededRandom(unsigned seed, long long& rolls) : _generator(seed), _rolls(rolls) {}
-  int uniform(int low, int high) override {
-    if (low == 1 && high == 6) {
-      ++_rolls;
-    }
-    return std::uniform_int_distribution<int>(low, high)(_generator);
-  }
-
- private:
-  std::mt19937 _generator;
-  long long& _rolls;
-};
 
 // Adds up the area the paint events of one widget ask for.
 class PaintMeter final : public QObject {
@@ -94,26 +79,15 @@ void wait_for_first_paint(const PaintMeter& meter) {
 // draws and instant pauses; players join through the panel as a person adds them.
 class BenchGame {
  public:
-  explicit BenchGame(unsigned seed = 2026, bool shown = true) {
-    auto window = std::make_unique<GuiWindow>(
-        std::make_unique<SeededRandom>(seed, _rolls), [](int) {}, GuiWindow::EventLoop::kSkip);
-    _window = window.get();
-    _game = std::make_unique<Tollmark>(std::move(window));
-    _game->create_spaces(kGoPayout, {kRentTable.begin(), kRentTable.end()});
-    _game->start_gui();
-    if (shown) {
-      show_unscaled(canvas());
-    }
-    // The name entry is the upper of the panel's two entries.
-    _name_entry = entries_top_down(canvas()).at(0);
-  }
+  explicit BenchGame(unsigned seed = 2026, bool shown = true)
+      : BenchGame(std::make_unique<SeededRandom>(seed), shown) {}
 
-  Tollmark& game() { return *_game; }
-  GuiHub& hub() { return _window->hub(); }
+  Tollmark& game() { return _offscreen.game(); }
+  GuiHub& hub() { return _offscreen.hub(); }
   Canvas& canvas() { return hub().canvas(); }
   GuiGameLogic& logic() { return hub().get_logic(); }
-  long long rolls() const { return _rolls; }
-  std::size_t players() const { return _game->get_all_players().size(); }
+  long long rolls() const { return _random->rolls(); }
+  std::size_t players() const { return game().get_all_players().size(); }
 
   // Types the name and sets the type toggle; press_add() then adds the player.
   void prepare_player(const std::string& name, bool computer) {
@@ -146,9 +120,17 @@ class BenchGame {
   void roll() { hub().get_dice_button().roll_dice(); }
 
  private:
-  long long _rolls = 0;
-  GuiWindow* _window = nullptr;
-  std::unique_ptr<Tollmark> _game;
+  BenchGame(std::unique_ptr<SeededRandom> random, bool shown)
+      : _random(random.get()),
+        _offscreen(
+            std::move(random), [](int) {},
+            shown ? OffscreenGame::Shown::kUnscaled : OffscreenGame::Shown::kNo) {
+    // The name entry is the upper of the panel's two entries.
+    _name_entry = entries_top_down(canvas()).at(0);
+  }
+
+  SeededRandom* _random;  // owned by the game's window
+  OffscreenGame _offscreen;
   QLineEdit* _name_entry = nullptr;
   bool _computer_toggle = false;
 };
@@ -158,13 +140,8 @@ class BenchGame {
 // The game built, its hub built, its window shown at 1:1 and its first frame painted.
 void BM_StartupGame(benchmark::State& state) {
   for (auto _ : state) {
-    long long rolls = 0;
-    auto window = std::make_unique<GuiWindow>(
-        std::make_unique<SeededRandom>(1, rolls), [](int) {}, GuiWindow::EventLoop::kSkip);
-    GuiWindow& gui = *window;
-    auto game = std::make_unique<Tollmark>(std::move(window));
-    game->create_spaces(kGoPayout, {kRentTable.begin(), kRentTable.end()});
-    game->start_gui();
+    auto game = std::make_unique<OffscreenGame>(1, OffscreenGame::Shown::kNo);
+    GuiWindow& gui = game->window();
     {
       QWidget& top = qt_widget(gui.top_level());
       const PaintMeter meter(*qt_view(gui.hub().canvas()).viewport());

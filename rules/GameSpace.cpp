@@ -16,13 +16,17 @@ std::optional<Money> GameSpace::get_purchase_amt() const {
   return *_rent * 5;
 }
 
-bool GameSpace::try_to_buy(Player& player) {
+bool GameSpace::is_for_sale_to(const Player& player) const {
   const std::optional<Money> price = get_purchase_amt();
-  if (!price || _owner || player.get_balance() <= *price) {
+  return price && !_owner && player.get_balance() > *price;
+}
+
+bool GameSpace::try_to_buy(Player& player) {
+  if (!is_for_sale_to(player)) {
     return false;
   }
   _owner = player;
-  player.set_balance(-*price);  // the price leaves the game
+  player.set_balance(-*get_purchase_amt());  // the price leaves the game
   return true;
 }
 

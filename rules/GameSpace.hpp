@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "rules/CanvasItemId.hpp"
 #include "rules/Money.hpp"
 
 namespace tollmark {
@@ -23,8 +24,10 @@ class GameSpace {
   GameSpace(const GameSpace&) = delete;
   GameSpace& operator=(const GameSpace&) = delete;
 
-  // True when `player` has just bought the space: it needs no owner and a
-  // balance strictly above the price, so a buyer always keeps at least 1.
+  // A space with a price and no owner is for sale to a player whose balance
+  // is strictly above the price, so that a buyer always keeps at least 1.
+  bool is_for_sale_to(const Player& player) const;
+  // True when `player` has just bought the space.
   virtual bool try_to_buy(Player& player);
 
   const std::string& get_name() const { return _name; }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "rules/CanvasItemId.hpp"
 #include "rules/Money.hpp"
 
 namespace tollmark {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "rules/Vaultacre.hpp"
+
 namespace tollmark {
 
 namespace {
@@ -13,6 +15,10 @@ constexpr int kThemedSpaces = kBoardSize - 1;
 Tollmark::Tollmark(std::unique_ptr<GameWindow> master) : _master(std::move(master)) {}
 
 // ---- Board setup -----------------------------------------------------------
+
+void create_standard_spaces(Tollmark& game) {
+  game.create_spaces(kGoPayout, {kRentTable.begin(), kRentTable.end()});
+}
 
 void Tollmark::create_spaces(Money go_amt, const std::vector<Money>& rent_amounts) {
   create_go_space(go_amt);

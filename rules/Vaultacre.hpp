@@ -1,14 +1,18 @@
 #pragma once
 
-// The game rules: board, roster and the rules of a move.
+// The game rules: board, roster, the rules of a move and the computer
+// player's decisions.
 
 #include <array>
 
+#include "rules/CanvasItemId.hpp"
+#include "rules/ComputerPlayer.hpp"
 #include "rules/GameSpace.hpp"
 #include "rules/GameWindow.hpp"
 #include "rules/Money.hpp"
 #include "rules/Player.hpp"
 #include "rules/PlayerMap.hpp"
+#include "rules/RandomSource.hpp"
 #include "rules/Tollmark.hpp"
 
 namespace tollmark {

@@ -1,11 +1,14 @@
 #pragma once
 
 // The whole game in a window on the offscreen platform, driven by a program
-// instead of a person: seeded draws, pauses that return at once, no event
-// loop of its own, and the window shown at 1:1.
+// instead of a person: tests, tools and benchmarks all start it here. Chance
+// and pauses are given (seeded or scripted draws, pauses that return at once),
+// there is no event loop of its own, and the window is shown at 1:1 unless
+// told otherwise.
 
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "rules/Vaultacre.hpp"
 #include "window/GUI_Hub.hpp"
@@ -13,33 +16,49 @@
 
 namespace tollmark {
 
+// Draws from a seeded generator, so that a run can be repeated; counts the
+// die rolls, so that a whole game can report its number of turns.
 class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(unsigned seed) : _generator(seed) {}
   int uniform(int low, int high) override {
+    if (low == 1 && high == 6) {
+      ++_rolls;
+    }
     return std::uniform_int_distribution<int>(low, high)(_generator);
   }
+  long long rolls() const { return _rolls; }
 
  private:
   std::mt19937 _generator;
+  long long _rolls = 0;
 };
 
 // Needs the application object to exist already.
 class OffscreenGame {
  public:
-  explicit OffscreenGame(unsigned seed) {
-    auto window = std::make_unique<GuiWindow>(
-        std::make_unique<SeededRandom>(seed), [](int) {}, GuiWindow::EventLoop::kSkip);
+  enum class Shown { kUnscaled, kNo };
+
+  OffscreenGame(std::unique_ptr<RandomSource> random, PauseFunction pause,
+                Shown shown = Shown::kUnscaled) {
+    auto window = std::make_unique<GuiWindow>(std::move(random), std::move(pause),
+                                              GuiWindow::EventLoop::kSkip);
     _window = window.get();
     _game = std::make_unique<Tollmark>(std::move(window));
-    _game->create_spaces(kGoPayout, {kRentTable.begin(), kRentTable.end()});
+    create_standard_spaces(*_game);
     _game->start_gui();
-    show_unscaled(canvas());
+    if (shown == Shown::kUnscaled) {
+      show_unscaled(canvas());
+    }
   }
+  explicit OffscreenGame(unsigned seed, Shown shown = Shown::kUnscaled)
+      : OffscreenGame(
+            std::make_unique<SeededRandom>(seed), [](int) {}, shown) {}
 
   Tollmark& game() { return *_game; }
   GuiWindow& window() { return *_window; }
-  Canvas& canvas() { return _window->hub().canvas(); }
+  GuiHub& hub() { return _window->hub(); }
+  Canvas& canvas() { return hub().canvas(); }
 
  private:
   GuiWindow* _window = nullptr;  // owned by the game

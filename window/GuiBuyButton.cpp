@@ -29,10 +29,8 @@ void GuiBuyButton::set_buy_button_color(const std::string& cur_player) {
     hide_offer();
     return;
   }
-  const Money balance = _tollmark.get_player_account_balance(cur_player);
   const GameSpace& space = *get_spaces(_tollmark)[static_cast<std::size_t>(pos)];
-  const std::optional<Money> price = space.get_purchase_amt();
-  if (price && balance > *price && !space.get_owner()) {
+  if (space.is_for_sale_to(_tollmark.get_player_object(cur_player))) {
     _button->place(kShownX, kButtonY);
     _canvas.set_fill(_buy_button_outline, get_cur_player_color(_canvas, _tollmark, cur_player));
     _canvas.set_outline(_buy_button_outline, "black");

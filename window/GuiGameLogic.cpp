@@ -12,10 +12,6 @@ namespace tollmark {
 
 namespace {
 constexpr int kAiPauseMs = 100;
-constexpr int kAwardLap = 20;
-constexpr int kAllComputerLapMax = 100;
-constexpr Money kAward = 100000;
-constexpr Money kCutTo = 25;
 }  // namespace
 
 GuiGameLogic::GuiGameLogic(Canvas& canvas, Tollmark& tollmark, GuiHub& hub)
@@ -189,20 +185,18 @@ bool GuiGameLogic::play_one_ai_turn() {
   } catch (...) {
     // A failed turn ends where it failed and play goes on from what it left.
     _ai_turn_waiting = false;
+    _canvas.report_current_failure("a computer turn of '" + _cur_player_name + "' failed");
   }
   return false;
 }
 
 bool GuiGameLogic::ai_victory_lap() {
+  ++_computer_turns;
   if (_victory_lap == kAwardLap) {
     pick_arbitrary_winner();
   }
-  if (!humans_active()) {
-    _victory_lap += 1;
-  }
-  if (_game_over) {
-    _victory_lap += 2;
-  }
+  const bool humans = humans_active();
+  _victory_lap = count_computer_turn(_victory_lap, humans, _game_over);
   if (_victory_lap > _lap_max) {
     _tollmark.quit_game();
   }
@@ -228,43 +222,24 @@ bool GuiGameLogic::humans_active() {
 }
 
 void GuiGameLogic::pick_arbitrary_winner() {
-  Player& winner = get_players(_tollmark).at(_cur_player_name);
-  winner.set_balance(kAward);
-  for (Player& player : get_players(_tollmark)) {
-    const Money balance = player.get_balance();
-    if (&player != &winner && balance > 0) {
-      player.set_balance(-(balance - kCutTo));
-    }
-  }
+  PlayerMap& players = get_players(_tollmark);
+  tollmark::pick_arbitrary_winner(players, players.at(_cur_player_name));
 }
 
 bool GuiGameLogic::should_ai_buy_space() {
-  const Money bal = _tollmark.get_player_account_balance(_cur_player_name);
   const int pos = _tollmark.get_player_current_position(_cur_player_name);
-  if (pos == 0) {
-    return false;
-  }
-  const Money price = *get_spaces(_tollmark)[static_cast<std::size_t>(pos)]->get_purchase_amt();
-  if (ai_should_keep_saving(bal, price)) {
-    return false;
-  }
-  if (_canvas.random_int(1, 10) > 8) {
-    return true;
-  }
-  return is_space_prime_real_estate(bal, price);
+  return tollmark::should_ai_buy_space(
+      _tollmark.get_player_account_balance(_cur_player_name), pos,
+      get_spaces(_tollmark)[static_cast<std::size_t>(pos)]->get_purchase_amt(),
+      _canvas.random_source());
 }
 
 bool GuiGameLogic::ai_should_keep_saving(Money bal, Money price) {
-  // price * 1.4 <= bal, in whole numbers: every price is a multiple of 5.
-  if (price * 14 <= bal * 10 && bal > 500 && bal < 1500) {
-    return _canvas.random_int(1, 10) <= 9;
-  }
-  return false;
+  return tollmark::ai_should_keep_saving(bal, price, _canvas.random_source());
 }
 
 bool GuiGameLogic::is_space_prime_real_estate(Money bal, Money price) {
-  return bal >= 2600 || (bal >= price + 100 && price >= 750) ||
-         (price >= 1000 && bal > 1000 && bal < 1500) || (price >= 1500 && bal >= 1500);
+  return tollmark::is_space_prime_real_estate(bal, price);
 }
 
 }  // namespace tollmark

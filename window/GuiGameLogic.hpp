@@ -47,6 +47,9 @@ class GuiGameLogic {
   bool is_game_over() const { return _game_over; }
   int get_victory_lap() const { return _victory_lap; }
   int get_lap_max() const { return _lap_max; }
+  // Computer turns that have reached their counter check (where the award
+  // falls due), for those who account for the game's money.
+  long long get_computer_turns() const { return _computer_turns; }
 
  private:
   // Computer turns that follow one another run one after the other here
@@ -68,7 +71,8 @@ class GuiGameLogic {
   std::string _cur_player_name;
   bool _game_over = false;
   int _victory_lap = 0;
-  int _lap_max = 20;
+  int _lap_max = kFirstLapMax;
+  long long _computer_turns = 0;
 
   bool _in_ai_chain = false;
   bool _ai_turn_waiting = false;

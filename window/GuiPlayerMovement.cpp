@@ -1,5 +1,6 @@
 #include "window/GuiPlayerMovement.hpp"
 
+#include "window/BoardRing.hpp"
 #include "window/GuiDiceButton.hpp"
 #include "window/GuiLookups.hpp"
 
@@ -10,33 +11,6 @@ constexpr int kLapEnd = 25;  // GO, reached from space 24
 constexpr double kMarkerInset = 25;
 constexpr int kFadeStepMs = 100;
 
-struct Step {
-  double dx;
-  double dy;
-};
-
-// Which way a token steps when it leaves `location`, in units of one step.
-Step step_direction(int location) {
-  if (location <= 5) {
-    return {1, 0};
-  }
-  if (location == 6) {
-    return {1, 1};
-  }
-  if (location <= 11) {
-    return {0, 1};
-  }
-  if (location == 12) {
-    return {-1, 1};
-  }
-  if (location <= 17) {
-    return {-1, 0};
-  }
-  if (location == 18) {
-    return {-1, -1};
-  }
-  return {0, -1};
-}
 }  // namespace
 
 GuiPlayerMovement::GuiPlayerMovement(GuiDiceButton& dice, Canvas& canvas, Tollmark& tollmark)
@@ -65,8 +39,8 @@ void GuiPlayerMovement::move_player_loop(ItemId player, int new_location, int ol
     move_obj(player, _space_size, 0);
   }
   while (old_location < new_location) {
-    const Step step = step_direction(old_location);
-    move_obj(player, step.dx * _space_size, step.dy * _space_size);
+    const Cell step = step_from(old_location);
+    move_obj(player, step.column * _space_size, step.row * _space_size);
     ++old_location;
     indicate_old_pos(player, old_location);
   }

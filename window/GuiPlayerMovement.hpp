@@ -27,13 +27,15 @@ class GuiPlayerMovement {
 
   const std::vector<ItemId>& indicators() const { return _indicators; }
 
+  // One eighth of the board square's side: a step moves exactly one grid cell,
+  // whose 2.25-pixel surplus over the tile pitch depends only on the cell.
+  static constexpr double kSpaceSize = 101.25;
+
  private:
   GuiDiceButton& _dice_button;
   Canvas& _canvas;
   Tollmark& _tollmark;
-  // One eighth of the board square's side: a step moves exactly one grid cell,
-  // whose 2.25-pixel surplus over the tile pitch depends only on the cell.
-  double _space_size = 101.25;
+  double _space_size = kSpaceSize;
   std::vector<ItemId> _indicators;
 };
 

@@ -1,5 +1,6 @@
 #include "window/GuiSpaces.hpp"
 
+#include "window/BoardRing.hpp"
 #include "window/GuiLookups.hpp"
 
 namespace tollmark {
@@ -62,28 +63,12 @@ std::string GuiSpaces::build_space_text(int index) const {
 
 std::pair<double, double> GuiSpaces::determine_space_location(int index, double my_dir,
                                                               double dir_x, double dir_y) {
-  if (index >= 2 && index <= 6) {
-    return {dir_x + my_dir, 0};
+  if (index < 2 || index >= kBoardSize) {
+    return {dir_x, dir_y};
   }
-  if (index == 7) {
-    return {dir_x + my_dir, my_dir};
-  }
-  if (index >= 8 && index <= 12) {
-    return {dir_x, dir_y + my_dir};
-  }
-  if (index == 13) {
-    return {dir_x - my_dir, dir_y + my_dir};
-  }
-  if (index >= 14 && index <= 18) {
-    return {dir_x - my_dir, dir_y};
-  }
-  if (index == 19) {
-    return {dir_x - my_dir, dir_y - my_dir};
-  }
-  if (index >= 20 && index <= 24) {
-    return {dir_x, dir_y - my_dir};
-  }
-  return {dir_x, dir_y};
+  // A tile's whole displacement is its grid cell, counted in steps.
+  const Cell cell = cell_of(index);
+  return {cell.column * my_dir, cell.row * my_dir};
 }
 
 void GuiSpaces::move_obj(ItemId obj, double x_axis, double y_axis) {

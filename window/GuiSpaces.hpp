@@ -18,8 +18,9 @@ class GuiSpaces {
   // its space; returns (tile id, label id).
   std::pair<ItemId, ItemId> build_space_obj_tuple(int index, double ulc, double lrc);
   std::string build_space_text(int index) const;
-  // The whole displacement of tile `index` from the base position, worked out
-  // from the displacement of the tile before it.
+  // The whole displacement of tile `index` from the base position: its grid
+  // cell, in steps of `my_dir`. Indices 0 and 1, which create_spaces places
+  // itself, keep the running offset (dir_x, dir_y).
   static std::pair<double, double> determine_space_location(int index, double my_dir, double dir_x,
                                                             double dir_y);
   void move_obj(ItemId obj, double x_axis, double y_axis);

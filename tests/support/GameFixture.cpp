@@ -12,12 +12,10 @@ namespace tollmark {
 GameFixture::GameFixture() {
   auto random = std::make_unique<ScriptedRandom>();
   _random = random.get();
-  auto window = std::make_unique<GuiWindow>(std::move(random), _pause, GuiWindow::EventLoop::kSkip);
-  _window = window.get();
-  _game = std::make_unique<Tollmark>(std::move(window));
-  _game->create_spaces(kGoPayout, {kRentTable.begin(), kRentTable.end()});
-  _game->start_gui();
-  show_unscaled(canvas());
+  _offscreen = std::make_unique<OffscreenGame>(std::move(random), _pause);
+  // A click or computer turn that fails is told, and fails the test.
+  top_level().set_failure_report(
+      [](const std::string& line) { ADD_FAILURE() << "the game reported: " << line; });
 }
 
 GameFixture::~GameFixture() = default;

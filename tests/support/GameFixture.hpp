@@ -10,6 +10,7 @@
 #include "InstantPause.hpp"
 #include "ScriptedRandom.hpp"
 #include "rules/Vaultacre.hpp"
+#include "tools/OffscreenGame.hpp"
 #include "window/GUI_Hub.hpp"
 
 namespace tollmark {
@@ -21,11 +22,11 @@ class GameFixture : public ::testing::Test {
   GameFixture();
   ~GameFixture() override;
 
-  Tollmark& game() { return *_game; }
-  GuiHub& hub() { return _window->hub(); }
+  Tollmark& game() { return _offscreen->game(); }
+  GuiHub& hub() { return _offscreen->hub(); }
   Canvas& canvas() { return hub().canvas(); }
   GuiGameLogic& logic() { return hub().get_logic(); }
-  TopLevel& top_level() { return _window->top_level(); }
+  TopLevel& top_level() { return _offscreen->window().top_level(); }
   ScriptedRandom& random() { return *_random; }
   InstantPause& pause() { return _pause; }
 
@@ -56,8 +57,7 @@ class GameFixture : public ::testing::Test {
  private:
   ScriptedRandom* _random = nullptr;
   InstantPause _pause;
-  GuiWindow* _window = nullptr;
-  std::unique_ptr<Tollmark> _game;
+  std::unique_ptr<OffscreenGame> _offscreen;
 };
 
 }  // namespace tollmark

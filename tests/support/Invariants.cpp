@@ -5,17 +5,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "window/BoardRing.hpp"
 #include "window/GUI_Hub.hpp"
 #include "window/toolkit/QtAccess.hpp"
 
 namespace tollmark {
 
 namespace {
-
-constexpr double kCellPitch = 101.25;
-constexpr int kAwardLap = 20;
-constexpr Money kAward = 100000;
-constexpr Money kCutTo = 25;
 
 template <typename... Parts>
 std::string line(const Parts&... parts) {
@@ -37,19 +33,6 @@ bool reachable(QAbstractButton& button) {
 
 }  // namespace
 
-Cell cell_of(int position) {
-  if (position <= 6) {
-    return {position, 0};
-  }
-  if (position <= 12) {
-    return {7, position - 6};
-  }
-  if (position <= 18) {
-    return {19 - position, 7};
-  }
-  return {0, 25 - position};
-}
-
 std::vector<std::string> Ledger::observe(Tollmark& game, GuiHub& hub) {
   std::vector<std::string> faults;
   const PlayerMap& players = game.get_all_players();
@@ -58,6 +41,7 @@ std::vector<std::string> Ledger::observe(Tollmark& game, GuiHub& hub) {
 
   Look now;
   now.victory_lap = logic.get_victory_lap();
+  now.computer_turns = logic.get_computer_turns();
   for (const Player& player : players) {
     const Money balance = player.get_balance();
     now.balances.push_back(balance);
@@ -145,7 +129,14 @@ std::vector<std::string> Ledger::observe(Tollmark& game, GuiHub& hub) {
       faults.push_back(
           line("the victory lap went back from ", last.victory_lap, " to ", now.victory_lap));
     }
-    const bool award = last.victory_lap == kAwardLap && now.victory_lap > kAwardLap;
+    // The award falls due at every computer turn that finds the counter at
+    // exactly kAwardLap: once in a game without humans, where the counter then
+    // moves on, but again at each such turn while a human with money holds it there.
+    const long long turns_begun = now.computer_turns - last.computer_turns;
+    if (turns_begun > 1) {
+      faults.push_back(line(turns_begun, " computer turns began between two looks"));
+    }
+    const bool award = last.victory_lap == kAwardLap && turns_begun > 0;
     if (!award && now.total != expected) {
       faults.push_back(line("money does not add up: ", now.total, " held, ", expected,
                             " expected (", last.total, " before)"));
@@ -209,7 +200,7 @@ std::vector<std::string> check_invariants(Tollmark& game, GuiHub& hub, Ledger& l
     const Cell cell = cell_of(player.get_position());
     bool placed = at.size() == home.size() && !at.empty();
     for (std::size_t i = 0; placed && i < at.size(); ++i) {
-      const double offset = kCellPitch * (i % 2 == 0 ? cell.column : cell.row);
+      const double offset = GuiPlayerMovement::kSpaceSize * (i % 2 == 0 ? cell.column : cell.row);
       placed = std::abs(at[i] - (home[i] + offset)) < 1e-6;
     }
     if (!placed) {
@@ -250,8 +241,7 @@ std::vector<std::string> check_invariants(Tollmark& game, GuiHub& hub, Ledger& l
       buy && players.contains(current)) {
     const Player& player = players.at(current);
     const GameSpace& space = *spaces[static_cast<std::size_t>(player.get_position())];
-    const std::optional<Money> price = space.get_purchase_amt();
-    const bool can_buy = price && !space.get_owner() && player.get_balance() > *price;
+    const bool can_buy = space.is_for_sale_to(player);
     if (reachable(*buy) != can_buy) {
       faults.push_back(line("Buy Property is ", reachable(*buy) ? "offered" : "not offered", " to ",
                             quoted(current), " on space ", player.get_position()));

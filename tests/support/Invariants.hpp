@@ -18,7 +18,8 @@ class GuiHub;
 // Money is accounted in steps: between two looks the total may change only
 // by $1000 per player who joined, $200 per pass of GO (a mover's position
 // going down), minus the price of every space that changed hands, or by the
-// computer players' award. The test must look often enough that no step holds
+// computer players' award, which falls due at every computer turn that begins
+// with the counter at kAwardLap. The test must look often enough that no step holds
 // more than one move, one purchase or the award: at every pause, and just
 // before and after every click it delivers while a move is under way. Then
 // money that appears or vanishes anywhere shows as a total that does not add up.
@@ -39,6 +40,7 @@ class Ledger {
     std::vector<std::optional<std::size_t>> owners;  // roster index, by space
     Money total = 0;
     int victory_lap = 0;
+    long long computer_turns = 0;
   };
   std::optional<Look> _last;
   std::set<std::string> _bankrupt;
@@ -52,12 +54,5 @@ class Ledger {
 // line per fault, for the test to print.
 std::vector<std::string> check_invariants(Tollmark& game, GuiHub& hub, Ledger& ledger,
                                           bool window_closed);
-
-// The grid cell (column, row) of a board space; GO is (0, 0).
-struct Cell {
-  int column;
-  int row;
-};
-Cell cell_of(int position);
 
 }  // namespace tollmark

@@ -80,14 +80,26 @@ QAbstractGraphicsShapeItem* as_shape(QGraphicsItem* item, bool is_text) {
   return is_text ? nullptr : static_cast<QAbstractGraphicsShapeItem*>(item);
 }
 
+// What the exception being handled says about itself.
+std::string current_failure() {
+  try {
+    throw;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
 // A callback must never unwind through Qt's event dispatch. WindowClosed is the
-// normal way out of a game step once the window is gone: back to the event loop.
-void run_guarded(const std::function<void()>& callback) {
+// normal way out of a game step once the window is gone: back to the event
+// loop, in silence. Any other failure ends the click where it failed, and is told.
+void run_guarded(TopLevel& top, const QPushButton& button, const std::function<void()>& callback) {
   try {
     callback();
+  } catch (const WindowClosed&) {
   } catch (...) {
-    // The window closing unwinds to here, and nothing may escape into the
-    // toolkit's event dispatch; a failed click ends where it failed.
+    top.report_failure("\"" + button.text().toStdString() + "\" failed: " + current_failure());
   }
 }
 
@@ -409,7 +421,9 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
   auto button = std::make_unique<QPushButton>();
   QPushButton* raw = button.get();
   QObject::connect(raw, &QPushButton::clicked, raw,
-                   [callback = std::move(on_press)] { run_guarded(callback); });
+                   [&top = _impl->top, raw, callback = std::move(on_press)] {
+                     run_guarded(top, *raw, callback);
+                   });
   QGraphicsProxyWidget* proxy = _impl->scene->addWidget(button.release());
   QFont font = QApplication::font();
   font.setPixelSize(toolkit::points_to_pixels(point_size));
@@ -466,6 +480,14 @@ void Canvas::pause(int ms) {
 
 int Canvas::random_int(int low, int high) {
   return _impl->top.random().uniform(low, high);
+}
+
+RandomSource& Canvas::random_source() {
+  return _impl->top.random();
+}
+
+void Canvas::report_current_failure(const std::string& during) {
+  _impl->top.report_failure(during + ": " + current_failure());
 }
 
 void Canvas::pack() {

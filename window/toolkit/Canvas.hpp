@@ -12,10 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/Money.hpp"
+#include "rules/CanvasItemId.hpp"
 
 namespace tollmark {
 
+class RandomSource;
 class TopLevel;
 
 using ItemId = CanvasItemId;
@@ -124,6 +125,12 @@ class Canvas {
   void pause(int ms);
   // A uniform whole number from `low` to `high`, both included.
   int random_int(int low, int high);
+  // The same source, for rules that draw for themselves.
+  RandomSource& random_source();
+
+  // Tells the window of the failure being handled (call it from a catch
+  // block): "`during`: what failed".
+  void report_current_failure(const std::string& during);
 
   // Puts the canvas into its window, filling it; until then nothing of it shows.
   void pack();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -86,6 +87,7 @@ struct TopLevel::Impl {
 
   std::unique_ptr<RandomSource> random;
   PauseFunction pause;
+  FailureReport failure_report;
   std::string background;
   bool closed = false;
   bool in_event_loop = false;
@@ -190,6 +192,18 @@ RandomSource& TopLevel::random() {
 
 void TopLevel::pause(int ms) {
   _impl->pause(ms);
+}
+
+void TopLevel::report_failure(const std::string& line) {
+  if (_impl->failure_report) {
+    _impl->failure_report(line);
+    return;
+  }
+  std::cerr << "tollmark: " << line << std::endl;
+}
+
+void TopLevel::set_failure_report(FailureReport report) {
+  _impl->failure_report = std::move(report);
 }
 
 QWidget& TopLevel::widget() {

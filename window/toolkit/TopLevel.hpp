@@ -4,17 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "rules/RandomSource.hpp"
+
 class QWidget;
 
 namespace tollmark {
-
-// Where the game's chance comes from; tests script it.
-class RandomSource {
- public:
-  virtual ~RandomSource() = default;
-  // A uniform whole number from `low` to `high`, both included.
-  virtual int uniform(int low, int high) = 0;
-};
 
 // Seeded from the operating system's entropy at start.
 std::unique_ptr<RandomSource> make_system_random();
@@ -22,6 +16,9 @@ std::unique_ptr<RandomSource> make_system_random();
 // A blocking wait of so many milliseconds; tests make it instant.
 using PauseFunction = std::function<void(int ms)>;
 PauseFunction sleeping_pause();
+
+// Hears of a failure that play carries on from, as one line of text.
+using FailureReport = std::function<void(const std::string& line)>;
 
 // The program's one top-level window. It creates the application object when
 // none exists yet, and owns the random source and the pause that the canvas
@@ -49,6 +46,12 @@ class TopLevel {
 
   RandomSource& random();
   void pause(int ms);
+
+  // A click or a computer turn that fails ends where it failed and play goes
+  // on; the failure is told here. By default as one line on stderr; tests
+  // install a report that fails the test.
+  void report_failure(const std::string& line);
+  void set_failure_report(FailureReport report);
 
   QWidget& widget();
 

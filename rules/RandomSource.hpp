@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tollmark {
+
+// Where the game's chance comes from: the die, drawn names and colours, and
+// the computer player's whims. Tests script it.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // A uniform whole number from `low` to `high`, both included.
+  virtual int uniform(int low, int high) = 0;
+};
+
+}  // namespace tollmark
