@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "window/toolkit/TopLevel.hpp"
+#include "rules/RandomSource.hpp"
 
 namespace tollmark {
 

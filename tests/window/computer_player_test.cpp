@@ -4,6 +4,7 @@
 #include <random>
 
 #include "GameFixture.hpp"
+#include "Invariants.hpp"
 
 namespace tollmark {
 namespace {
@@ -22,8 +23,11 @@ class ComputerPlayerTest : public GameFixture {
     auto generator = std::make_shared<std::mt19937>(seed);
     random().set_fallback([this, generator](int low, int high) {
       if (low == 1 && high == 6) {
-        rolls.push_back(
-            {logic().get_cur_player_name(), logic().get_victory_lap(), logic().is_game_over()});
+        const std::string& name = logic().get_cur_player_name();
+        const PlayerMap& players = game().get_all_players();
+        rolls.push_back({name, logic().get_victory_lap(), logic().is_game_over(),
+                         players.at(name).get_balance(),
+                         players.contains("H") ? players.at("H").get_balance() : 0});
       }
       return std::uniform_int_distribution<int>(low, high)(*generator);
     });
@@ -32,44 +36,11 @@ class ComputerPlayerTest : public GameFixture {
     std::string player;
     int lap;
     bool game_over;
+    Money balance;
+    Money human_balance;  // of the player named H, when there is one
   };
   std::vector<Roll> rolls;
 };
-
-struct DecisionCase {
-  int position;
-  Money balance;
-  std::vector<int> draws;
-  bool buys;
-};
-
-TEST_F(ComputerPlayerTest, BuyDecisionsFollowSavingThenChanceThenPrimeRules) {
-  add_player("AI", "cyan", true);
-  const DecisionCase cases[] = {
-      {0, 100000, {}, false},                             // GO: nothing drawn
-      {1, 2600, {1}, true},                               // rich buys anything
-      {1, 1000, {9}, false},                              // saving for better
-      {1, 1000, {10, 9}, true},                           // not saving, lucky draw
-      {1, 1000, {10, 8}, false},                          // not saving, unlucky
-      {1, 500, {8}, false},                               // 500 is not above 500: no saving draw
-      {1, 500, {9}, true},       {1, 1500, {1}, false},   // 1500 is not below 1500
-      {10, 849, {1}, false},                              // price + 100 not reached
-      {10, 850, {1}, true},      {10, 1050, {9}, false},  // 1.4 x 750 reached: saving
-      {10, 1050, {10, 1}, true}, {13, 1000, {1}, false}, {13, 1001, {1}, true},
-      {13, 1400, {9}, false},    {13, 1500, {1}, true},  {16, 1000, {1}, false},
-      {16, 1001, {1}, true},  // decides, though the rules will refuse
-      {22, 1001, {1}, true},     {22, 1000, {9}, true},
-  };
-  for (const DecisionCase& c : cases) {
-    SCOPED_TRACE("space " + std::to_string(c.position) + " with " + std::to_string(c.balance));
-    stand("AI", c.position, c.balance);
-    for (const int draw : c.draws) {
-      random().push(draw);
-    }
-    EXPECT_EQ(logic().should_ai_buy_space(), c.buys);
-    EXPECT_EQ(random().remaining(), 0u);
-  }
-}
 
 TEST_F(ComputerPlayerTest, AnAddedComputerPlayerWaitsForARoll) {
   add_player("H", "cyan");
@@ -129,19 +100,55 @@ TEST_F(ComputerPlayerTest, AllComputerGamePlaysToTheEndAndQuits) {
   EXPECT_TRUE(over) << "try another seed: this game never ended";
 }
 
-TEST_F(ComputerPlayerTest, PickingAWinnerCutsEveryoneElseTo25) {
-  for (const char* name : {"Rich", "One", "Thousand", "Broke", "Human"}) {
-    add_player(name, "", std::string(name) != "Human");
+// A human who joins once the counter has reached 20 holds it there, so every
+// computer turn that follows finds it at 20 and pays the award again.
+TEST_F(ComputerPlayerTest, WhileAHumanHoldsTheCounterAt20EveryComputerTurnPaysTheAward) {
+  for (const char* name : {"A", "B", "C"}) {
+    add_player(name, "", true);
   }
-  game().get_player_object("One").set_balance(-999);
-  game().get_player_object("Broke").set_balance(-1000);
-  logic().set_cur_player("Rich");
-  logic().pick_arbitrary_winner();
-  EXPECT_EQ(game().get_player_account_balance("Rich"), 101000);
-  for (const char* name : {"One", "Thousand", "Human"}) {
-    EXPECT_EQ(game().get_player_account_balance(name), 25) << name;
+  Ledger ledger;
+  std::vector<std::string> faults;
+  const auto look = [&] {
+    for (std::string& fault : ledger.observe(game(), hub())) {
+      faults.push_back(std::move(fault));
+    }
+  };
+  look();
+  play_freely(5);
+  bool human_added = false;
+  pause().on_pause([&](int) {
+    look();
+    if (!human_added && logic().get_victory_lap() == 20) {
+      human_added = true;
+      // Delivered at the fade's next forced redraw, like a real click.
+      QTimer::singleShot(0, [&] {
+        look();
+        add_player("H", "cyan");
+        look();
+      });
+    }
+  });
+  click("roll dice");
+  ASSERT_TRUE(human_added) << "try another seed: the counter never stood at 20";
+  // The newcomer has the turn; the award has not been paid yet.
+  ASSERT_EQ(logic().get_cur_player_name(), "H");
+  EXPECT_EQ(game().get_player_account_balance("H"), 1000);
+  EXPECT_EQ(logic().get_victory_lap(), 20);
+
+  rolls.clear();
+  click("roll dice");  // H moves; then each computer player with money plays a turn
+  EXPECT_EQ(logic().get_cur_player_name(), "H");
+  EXPECT_EQ(logic().get_victory_lap(), 20);
+  ASSERT_GE(rolls.size(), 2u) << "H and at least one computer player rolled";
+  EXPECT_EQ(rolls[0].player, "H");
+  for (std::size_t turn = 1; turn < rolls.size(); ++turn) {
+    SCOPED_TRACE("computer turn of " + rolls[turn].player);
+    EXPECT_EQ(rolls[turn].lap, 20);
+    EXPECT_GT(rolls[turn].balance, 100000);
+    EXPECT_EQ(rolls[turn].human_balance, 25);
   }
-  EXPECT_EQ(game().get_player_account_balance("Broke"), 0);
+  look();
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(ComputerPlayerTest, ClosingTheWindowInsideAChainStopsEverything) {

@@ -1,7 +1,8 @@
 // Random play through the real widgets: seeded runs of clicks and typing,
 // some delivered in the middle of moves, with every invariant checked after
 // each action. Counts come from TOLLMARK_MONKEY_SEEDS (spread over the
-// batches) and TOLLMARK_MONKEY_ACTIONS; scripts/monkey runs the long version.
+// batches, starting at seed TOLLMARK_MONKEY_FIRST) and TOLLMARK_MONKEY_ACTIONS;
+// scripts/monkey runs the long version.
 
 #include <gtest/gtest.h>
 
@@ -285,12 +286,13 @@ class MonkeyTest : public ::testing::TestWithParam<int> {};
 TEST_P(MonkeyTest, RandomPlayKeepsEveryInvariant) {
   const int seeds = env_count("TOLLMARK_MONKEY_SEEDS", 16);
   const int actions = env_count("TOLLMARK_MONKEY_ACTIONS", 200);
+  const int first = env_count("TOLLMARK_MONKEY_FIRST", 0);
   const auto start = std::chrono::steady_clock::now();
   long long done = 0;
   int quits = 0;
   int violations = 0;
   int played = 0;
-  for (int seed = GetParam(); seed < seeds; seed += kBatches, ++played) {
+  for (int seed = first + GetParam(); seed < first + seeds; seed += kBatches, ++played) {
     MonkeyGame game(static_cast<unsigned>(seed), actions);
     const MonkeyGame::Outcome outcome = game.play();
     done += outcome.actions;
