@@ -23,14 +23,22 @@ class GuiAddPlayerButton {
   void create_icon_button();
 
   void add_player_button_press();
+  // Drawn for an empty name entry, from the game's own list of names.
   std::string random_name();
+  // Drawn from the eleven named colours, once the tenth player joins.
   std::string pick_some_color();
   void create_player(const std::string& name, const std::string& color = "red",
                      const std::string& shape_key = "d");
+  // Moves a new token from the board's corner onto GO, at a drawn offset so
+  // that tokens on GO do not hide one another.
   void move_player_to_go_space(ItemId token);
+  // The type toggle: flips between "Human" and " AI ".
   void set_ai();
+  // Makes `name` a computer player when the type toggle reads " AI ".
   void ai_player_check(const std::string& name);
+  // The shape toggle: the next of Dragon, Mage, Unicorn, Knight.
   void icon_switch();
+  // The shape key ("d", "m", "u" or "k") the shape toggle shows.
   std::string get_icon() const;
 
  private:

@@ -19,6 +19,7 @@ class GuiStatWindow {
   void create_window();
   void build_player_color_key();
   void set_color_key_colors();
+  // Brings the list of every player's money up to date and returns its text.
   const std::string& set_all_stat();
   void show_cur_player_stats(const std::string& cur_player_name);
   std::string get_player_color(const std::string& name) const;
@@ -31,7 +32,7 @@ class GuiStatWindow {
 
   Canvas& _canvas;
   Tollmark& _tollmark;
-  std::string _dusty_blue;
+  std::string _dusty_blue;  // the panel's fill
   std::optional<ItemId> _cur_stat_outline;
   std::optional<ItemId> _cur_player_color;
   std::optional<ItemId> _cur_stat_window;

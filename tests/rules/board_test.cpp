@@ -14,7 +14,7 @@ struct SpaceRow {
 
 class BoardTest : public ::testing::Test {
  protected:
-  BoardTest() { game.create_spaces(kGoPayout, testing::rent_table()); }
+  BoardTest() { create_standard_spaces(game); }
   Tollmark game;
 };
 
@@ -63,7 +63,7 @@ TEST(GameWindowTest, StartGuiTitlesAndPaintsTheWindow) {
   auto window = std::make_unique<testing::RecordingWindow>(hooks);
   testing::RecordingWindow& seen = *window;
   Tollmark game(std::move(window));
-  game.create_spaces(kGoPayout, testing::rent_table());
+  create_standard_spaces(game);
   EXPECT_FALSE(game.gui_is_active());
   game.start_gui();
   EXPECT_EQ(seen.title, "Tollmark - Vaultacre");

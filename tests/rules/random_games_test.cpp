@@ -15,9 +15,7 @@ namespace {
 // operation, what must hold between any two calls into the game.
 class RandomGame {
  public:
-  explicit RandomGame(unsigned seed) : _random(seed) {
-    _game.create_spaces(kGoPayout, testing::rent_table());
-  }
+  explicit RandomGame(unsigned seed) : _random(seed) { create_standard_spaces(_game); }
 
   void play(int operations) {
     for (int step = 0; step < operations; ++step) {

@@ -13,7 +13,7 @@ namespace {
 class TurnRulesTest : public ::testing::Test {
  protected:
   TurnRulesTest() : game(std::make_unique<testing::RecordingWindow>(hooks)) {
-    game.create_spaces(kGoPayout, testing::rent_table());
+    create_standard_spaces(game);
     game.start_gui();
   }
 
@@ -135,7 +135,7 @@ TEST_F(TurnRulesTest, RentIsPaidInFullOnlyFromMoreThanTheRent) {
   for (const RentCase& c : cases) {
     SCOPED_TRACE(c.title);
     Tollmark fresh;
-    fresh.create_spaces(kGoPayout, testing::rent_table());
+    create_standard_spaces(fresh);
     fresh.create_player("B", 100000);
     Player& b = fresh.get_player_object("B");
     b.set_position(c.owned);
@@ -204,7 +204,7 @@ TEST_F(TurnRulesTest, ABankruptPlayerNoLongerMoves) {
 
 TEST(HooksWithoutWindowTest, BankruptcyStillReleasesSpaces) {
   Tollmark game;
-  game.create_spaces(kGoPayout, testing::rent_table());
+  create_standard_spaces(game);
   game.create_player("A", 1000);
   game.create_player("B", 1000);
   game.get_player_object("A").set_position(2);

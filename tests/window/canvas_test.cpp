@@ -33,6 +33,11 @@ class CanvasTest : public ::testing::Test {
       std::make_unique<TopLevel>(std::make_unique<ScriptedRandom>(), pauses);
   std::unique_ptr<Canvas> canvas = std::make_unique<Canvas>(*top, kWidth, kHeight);
 
+  CanvasTest() {
+    top->set_failure_report(
+        [](const std::string& line) { ADD_FAILURE() << "the canvas reported: " << line; });
+  }
+
   ScriptedRandom& random() { return static_cast<ScriptedRandom&>(top->random()); }
 
   QRectF scene_rect_of(ItemId id) { return qt_item(*canvas, id)->sceneBoundingRect(); }
@@ -300,7 +305,9 @@ TEST_F(CanvasTest, ButtonPlacedBeyondTheRightEdgeIsOutOfReach) {
   EXPECT_EQ(presses, 2);
 }
 
-TEST_F(CanvasTest, ButtonCallbackExceptionsStopAtTheButton) {
+TEST_F(CanvasTest, ButtonCallbackExceptionsStopAtTheButtonAndFailuresAreTold) {
+  std::vector<std::string> reports;
+  top->set_failure_report([&](const std::string& line) { reports.push_back(line); });
   int presses = 0;
   PushButton& closing = canvas->create_button("Quit", 12, [&] {
     ++presses;
@@ -314,6 +321,8 @@ TEST_F(CanvasTest, ButtonCallbackExceptionsStopAtTheButton) {
   QTest::mouseClick(&qt_button(closing), Qt::LeftButton);
   QTest::mouseClick(&qt_button(failing), Qt::LeftButton);
   EXPECT_EQ(presses, 2);
+  // The window closing is the normal way out of a step; only the fault is told.
+  EXPECT_EQ(reports, std::vector<std::string>{"\"Oops\" failed: bad"});
 }
 
 TEST_F(CanvasTest, EntryRoundTripsAnyText) {
