@@ -238,6 +238,8 @@ TEST_F(AccessibilityTest, TabGoesRoundTheControlsAndSpaceOrEnterPressesThem) {
   press(Qt::Key_Return);
   EXPECT_EQ(game().get_player_current_position(game().get_all_players().at_index(1).get_name()), 3);
   EXPECT_EQ(focused(), "roll dice");
+  press(Qt::Key_Tab);  // on from there: the next mover, on GO, is offered nothing
+  EXPECT_EQ(focused(), "new player name");
 }
 
 TEST_F(AccessibilityTest, AClickGivesAButtonNoFocusButAnEntryTakesIt) {

@@ -162,6 +162,15 @@ CanvasButton::CanvasButton() {
   setFocusPolicy(Qt::TabFocus);
 }
 
+void CanvasButton::focusInEvent(QFocusEvent* event) {
+  // Styles draw the focus only where it came from the keyboard, which they
+  // learn from the window; inside the canvas this button is a window of its
+  // own that the application never marks, and it takes focus from nothing
+  // else.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  QPushButton::focusInEvent(event);
+}
+
 void CanvasButton::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // The keypad's Enter counts as Enter; with Ctrl, Alt or Shift it is not a press.
@@ -204,7 +213,10 @@ void PlacedWidget::place(double x, double y) {
     // gone elsewhere meanwhile.
     QGraphicsScene* scene = _proxy->scene();
     if (_had_focus && scene && !scene->focusItem()) {
+      // The widget inside too: Tab moves on from the widget that has focus
+      // within the proxy, and would otherwise only find this one.
       _proxy->setFocus(Qt::OtherFocusReason);
+      widget->setFocus(Qt::OtherFocusReason);
     }
     _had_focus = false;
   }

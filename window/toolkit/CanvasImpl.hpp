@@ -44,13 +44,14 @@ class CanvasView : public QGraphicsView {
   ReadingOrder _reading;
 };
 
-// Takes the keyboard only by Tab, never from a click, and is pressed by Space
-// or Enter once it has it.
+// Takes the keyboard only by Tab, never from a click, shows when it has it,
+// and is pressed by Space or Enter then.
 class CanvasButton final : public QPushButton {
  public:
   CanvasButton();
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 
