@@ -7,7 +7,9 @@ events.
     screen_reader.py TOLLMARK HELPERS_DIR
 
 Runs inside a private D-Bus session on a private X display (screen_reader.sh
-sets both up). Every wait is bounded; a failure says what was last read.
+sets both up). It turns the screen reader status on, as a screen reader does
+when it starts, so the game opens itself to the bus as it would on a desktop.
+Every wait is bounded; a failure says what it waited for.
 """
 
 import os
@@ -19,7 +21,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -135,7 +137,14 @@ def main():
                        "object:state-changed:focused"):
         pyatspi.Registry.registerEventListener(on_event, event_type)
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # As a screen reader does when it starts: programs then open their
+    # accessibility to the bus, as the game must.
+    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+        GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+        None, Gio.DBusCallFlags.NONE, WAIT * 1000, None)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     with open(os.environ["GAME_ERR"], "w") as err:
         game = subprocess.Popen([game_binary], env=env, stdout=subprocess.DEVNULL, stderr=err)
 
@@ -269,4 +278,10 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    finally:
+        # However the run ends, the game does not outlive it.
+        if game is not None and game.poll() is None:
+            game.kill()
+            game.wait()
