@@ -111,13 +111,13 @@ def dump(node, depth=0, out=None):
             line += " [not showing]"
         out.append(line)
         if child.name == "board":
-            spaces = children(child)
-            owned = [s for s in spaces if s.description.startswith("owned")]
-            out.append("  " * (depth + 1) + f"... {len(spaces)} children; owned: "
-                       + (", ".join(f"{s.name.split(chr(10))[0]} {s.description}"
-                                    for s in owned) or "none"))
-            out.extend("  " * (depth + 1) + f"{s.getRoleName()}: {s.name!r} ({s.description})"
-                       for s in spaces if s.getRoleName() == "image" and not s.name[0].isdigit())
+            # The spaces in brief: GO, the first space for sale, and any owned.
+            pad = "  " * (depth + 1)
+            for index, part in enumerate(children(child)):
+                if index < 2 or not part.name[0].isdigit() or part.description != "free":
+                    said = f" ({part.description})" if part.description else ""
+                    out.append(f"{pad}{part.getRoleName()}: {part.name!r}{said}")
+            out.append(f"{pad}({child.childCount} in all)")
         else:
             dump(child, depth + 1, out)
     return out

@@ -349,6 +349,12 @@ void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, bool is_text, int pl
   _by_item[id] = node.get();
   _nodes.push_back(std::move(node));
   _sorted = false;
+  // Added during play, such as a new player's token: a reader that has read
+  // the tree already learns of it.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent created(interface_of(*_nodes.back()), QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+  }
 }
 
 void ReadingOrder::add_widget(QWidget& widget, int place) {
@@ -402,6 +408,10 @@ void ReadingOrder::forget(ItemId id) {
   }
   Node* node = found->second;
   _by_item.erase(found);
+  if (node->interface_id != 0 && QAccessible::isActive()) {
+    QAccessibleEvent destroyed(interface_of(*node), QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&destroyed);
+  }
   if (node->interface_id != 0) {
     QAccessible::deleteAccessibleInterface(node->interface_id);
   }
