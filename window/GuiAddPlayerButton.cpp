@@ -116,9 +116,10 @@ void GuiAddPlayerButton::create_player(const std::string& name, const std::strin
   const ItemId token = GuiPlayer(_canvas, color, shape_key).create_player();
   _tollmark.get_player_object(name).set_gui_element(token);
   const auto shape = std::find(kShapeKeys.begin(), kShapeKeys.end(), shape_key);
-  const std::string icon = shape == kShapeKeys.end()
-                               ? shape_key
-                               : _icon_choices[std::size_t(shape - kShapeKeys.begin())];
+  const std::string icon =
+      shape == kShapeKeys.end()
+          ? shape_key
+          : _icon_choices[static_cast<std::size_t>(shape - kShapeKeys.begin())];
   _canvas.add_readable(token, reading::board, name + ", " + icon);
   move_player_to_go_space(token);
 }
