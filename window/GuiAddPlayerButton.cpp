@@ -6,6 +6,7 @@
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
 #include "window/GuiPlayer.hpp"
+#include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
 
@@ -19,6 +20,8 @@ constexpr std::array<const char*, 25> kDefaultNames = {
     "Jake",         "Dax",          "Kellanved",    "Beans",           "Roo",
     "Alton",        "Rue",          "Fenna",        "Uncle Bob",       "Frank Dopple"};
 
+constexpr std::array<const char*, 4> kShapeKeys = {"d", "m", "u", "k"};
+
 // Automatic colours come in order for the first nine players, then at random
 // from the first ten options; the last option is only ever typed.
 constexpr int kOrderedColours = 9;
@@ -31,18 +34,22 @@ GuiAddPlayerButton::GuiAddPlayerButton(Canvas& canvas, Tollmark& tollmark, GuiHu
 }
 
 void GuiAddPlayerButton::create_add_player_button() {
-  _add_button =
-      &_canvas.create_button("add player", kLabelPoints, [this] { add_player_button_press(); });
-  _add_button->place(1150, 900);
+  _canvas.name_reading_place(reading::add_player, "add-player panel");
   create_labels();
   create_player_entry();
   create_ai_button();
   create_icon_button();
+  // Last, so that Tab comes to it after the fields it takes its player from.
+  _add_button =
+      &_canvas.create_button("add player", kLabelPoints, [this] { add_player_button_press(); });
+  _add_button->place(1150, 900);
+  _canvas.add_readable(*_add_button, reading::add_player);
 }
 
 void GuiAddPlayerButton::create_labels() {
-  _canvas.create_text(1150, 770, "ADD PLAYER:", 20);
-  _canvas.create_text(500, 100, "(Add player's at the bottom right to begin.)");
+  _canvas.add_readable(_canvas.create_text(1150, 770, "ADD PLAYER:", 20), reading::add_player);
+  _canvas.add_readable(
+      _canvas.create_text(500, 100, "(Add player's at the bottom right to begin.)"), reading::hint);
   _canvas.create_text(1090, 800, "new player name:", kLabelPoints);
   _canvas.create_text(1090, 820, "new player color:", kLabelPoints);
   _canvas.create_text(1090, 880, "new player icon:", kLabelPoints);
@@ -53,17 +60,21 @@ void GuiAddPlayerButton::create_player_entry() {
   _name_entry->place(1150, 790);
   _color_entry = &_canvas.create_entry();
   _color_entry->place(1150, 810);
+  _canvas.add_readable(*_name_entry, reading::add_player, "new player name");
+  _canvas.add_readable(*_color_entry, reading::add_player, "new player color");
 }
 
 void GuiAddPlayerButton::create_ai_button() {
   _canvas.create_text(1090, 850, "new player type:", kLabelPoints);
   _ai_button = &_canvas.create_button("Human", kLabelPoints, [this] { set_ai(); });
   _ai_button->place(1150, 835);
+  _canvas.add_readable(*_ai_button, reading::add_player, "new player type");
 }
 
 void GuiAddPlayerButton::create_icon_button() {
   _icon_button = &_canvas.create_button(_icon_choices[0], kLabelPoints, [this] { icon_switch(); });
   _icon_button->place(1150, 867);
+  _canvas.add_readable(*_icon_button, reading::add_player, "new player icon");
 }
 
 void GuiAddPlayerButton::add_player_button_press() {
@@ -104,6 +115,12 @@ void GuiAddPlayerButton::create_player(const std::string& name, const std::strin
                                        const std::string& shape_key) {
   const ItemId token = GuiPlayer(_canvas, color, shape_key).create_player();
   _tollmark.get_player_object(name).set_gui_element(token);
+  const auto shape = std::find(kShapeKeys.begin(), kShapeKeys.end(), shape_key);
+  const std::string icon =
+      shape == kShapeKeys.end()
+          ? shape_key
+          : _icon_choices[static_cast<std::size_t>(shape - kShapeKeys.begin())];
+  _canvas.add_readable(token, reading::board, name + ", " + icon);
   move_player_to_go_space(token);
 }
 
@@ -133,7 +150,6 @@ void GuiAddPlayerButton::icon_switch() {
 }
 
 std::string GuiAddPlayerButton::get_icon() const {
-  static constexpr std::array<const char*, 4> kShapeKeys = {"d", "m", "u", "k"};
   return kShapeKeys[static_cast<std::size_t>(_cur_icon)];
 }
 

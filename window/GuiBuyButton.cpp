@@ -3,6 +3,7 @@
 #include "window/GuiGameLogic.hpp"
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
+#include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
 
@@ -21,6 +22,7 @@ void GuiBuyButton::buy_button() {
   _buy_button_outline = _canvas.create_rectangle(1040, 460, 1240, 545, {.fill = "red"});
   _button = &_canvas.create_button("Buy Property", 20, [this] { buy_button_press(); });
   _button->place(kShownX, kButtonY);
+  _canvas.add_readable(*_button, reading::buy);
 }
 
 void GuiBuyButton::set_buy_button_color(const std::string& cur_player) {
@@ -55,6 +57,7 @@ void GuiBuyButton::modify_space_color(const std::string& cur_player) {
   const OwnerRef owner = space.get_owner();
   if (owner && owner->get().get_name() == cur_player) {
     _canvas.set_fill(*space.get_gui_element(), _canvas.fill(*player.get_gui_element()));
+    _canvas.describe(*space.get_gui_element(), "owned by " + cur_player);
   }
 }
 

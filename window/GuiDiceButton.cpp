@@ -4,6 +4,7 @@
 
 #include "window/GuiGameLogic.hpp"
 #include "window/GuiHub.hpp"
+#include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
 
@@ -22,6 +23,9 @@ void GuiDiceButton::create_dice() {
                            {.fill = "white", .outline = "black", .width = 6.75});
   _dice_button = &_canvas.create_button("roll dice", 20, [this] { roll_dice(); });
   _dice_text = _canvas.create_text(1224, 202, std::to_string(_dice_num), 40);
+  _canvas.add_readable(_dice_text, reading::die);
+  _canvas.describe(_dice_text, "die");
+  _canvas.add_readable(*_dice_button, reading::die);
   show_dice();
 }
 

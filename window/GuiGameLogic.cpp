@@ -7,6 +7,7 @@
 #include "window/GuiLookups.hpp"
 #include "window/GuiPlayerMovement.hpp"
 #include "window/GuiStatWindow.hpp"
+#include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
 
@@ -103,6 +104,7 @@ void GuiGameLogic::player_bankrupt(const std::string& name) {
     _canvas.set_fill(token, "");
     _canvas.set_outline(token, color);
   }
+  _canvas.describe(token, "bankrupt");
 }
 
 void GuiGameLogic::empty_bankrupt_space(GameSpace& space) {
@@ -110,6 +112,7 @@ void GuiGameLogic::empty_bankrupt_space(GameSpace& space) {
   const std::string color = _canvas.fill(tile);
   _canvas.set_fill(tile, "");
   _canvas.set_outline(tile, color);
+  _canvas.describe(tile, "free");
 }
 
 void GuiGameLogic::check_for_winner() {

@@ -2,6 +2,7 @@
 
 #include "window/BoardRing.hpp"
 #include "window/GuiLookups.hpp"
+#include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
 
@@ -17,6 +18,7 @@ constexpr std::size_t kShortNameLength = 7;
 
 GuiSpaces::GuiSpaces(Canvas& canvas, Tollmark& tollmark)
     : _canvas(canvas), _spaces(get_spaces(tollmark)) {
+  _canvas.name_reading_place(reading::board, "board");
   create_spaces();
   set_game_space_colors();
   set_go_space_color();
@@ -46,6 +48,11 @@ std::pair<ItemId, ItemId> GuiSpaces::build_space_obj_tuple(int index, double ulc
   const ItemId tile = _canvas.create_rectangle(ulc, ulc, lrc, lrc, {.fill = "white"});
   const ItemId label = _canvas.create_text(ulc + kLabelDx, ulc + kLabelDy, build_space_text(index));
   _spaces[static_cast<std::size_t>(index)]->set_gui_element(tile);
+  // A space reads as its label, and a space that can be bought as whether it is.
+  _canvas.add_readable(tile, reading::board, _canvas.text(label));
+  if (index != 0) {
+    _canvas.describe(tile, "free");
+  }
   return {tile, label};
 }
 

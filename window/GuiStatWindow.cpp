@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "window/GuiLookups.hpp"
+#include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
 
@@ -29,10 +30,13 @@ void GuiStatWindow::create_window() {
                            {.fill = _dusty_blue, .outline = "black", .width = 13.5});
   _cur_stat_outline = _canvas.create_rectangle(1030, 320, 1310, 420);
   _cur_player_color = _canvas.create_rectangle(1030, 320, 1310, 347);
-  _canvas.create_text(1160, 300, "Current Player:", 20);
+  const ItemId heading = _canvas.create_text(1160, 300, "Current Player:", 20);
   _cur_stat_window = _canvas.create_text(1160, 370, "", 15);
   const std::string all_stats = set_all_stat();
   _all_stat_window = _canvas.create_text(1160, 675, all_stats, 15);
+  _canvas.add_readable(heading, reading::current_player);
+  _canvas.add_readable(*_cur_stat_window, reading::current_player);
+  _canvas.add_readable(*_all_stat_window, reading::money);
 }
 
 void GuiStatWindow::build_player_color_key() {

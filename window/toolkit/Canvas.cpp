@@ -1,5 +1,6 @@
 #include "window/toolkit/Canvas.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QKeyEvent>
 #include <QPen>
 #include <QPolygonF>
 #include <QResizeEvent>
@@ -115,7 +117,9 @@ class GroupItem final : public QGraphicsItem {
 
 namespace toolkit {
 
-CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
+CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent,
+                       std::function<std::string(ItemId)> text_of)
+    : QGraphicsView(scene, parent), _reading(*this, std::move(text_of)) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -153,6 +157,44 @@ void CanvasView::resizeEvent(QResizeEvent* event) {
   fit();
 }
 
+bool CanvasView::focusNextPrevChild(bool next) {
+  // Past the last control on the canvas Tab comes round to the first again,
+  // rather than leaving the canvas: the window holds nothing else to reach.
+  if (QGraphicsView::focusNextPrevChild(next)) {
+    return true;
+  }
+  if (scene() && scene()->focusItem()) {
+    scene()->setFocusItem(nullptr);
+    return QGraphicsView::focusNextPrevChild(next);
+  }
+  return false;
+}
+
+CanvasButton::CanvasButton() {
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void CanvasButton::focusInEvent(QFocusEvent* event) {
+  // Styles draw the focus only where it came from the keyboard, which they
+  // learn from the window; inside the canvas this button is a window of its
+  // own that the application never marks, and it takes focus from nothing
+  // else.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  QPushButton::focusInEvent(event);
+}
+
+void CanvasButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // The keypad's Enter counts as Enter; with Ctrl, Alt or Shift it is not a press.
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) {
+      click();
+    }
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
 PlacedWidget::PlacedWidget(QGraphicsProxyWidget* proxy, double canvas_width)
     : _proxy(proxy), _canvas_width(canvas_width), _focus_policy(proxy->widget()->focusPolicy()) {
   _proxy->setZValue(kWidgetZ);
@@ -165,6 +207,9 @@ void PlacedWidget::place(double x, double y) {
   QWidget* widget = _proxy->widget();
   const bool shown = x < _canvas_width;
   if (!shown) {
+    // The scene's focus item, whether or not the window is active just now.
+    const QGraphicsScene* scene = _proxy->scene();
+    _had_focus = _had_focus || (scene && scene->focusItem() == _proxy);
     widget->clearFocus();
     _proxy->clearFocus();
     widget->setFocusPolicy(Qt::NoFocus);
@@ -175,6 +220,17 @@ void PlacedWidget::place(double x, double y) {
   if (shown) {
     widget->setFocusPolicy(_focus_policy);
     _proxy->setFocusPolicy(_focus_policy);
+    // A keyboard player who pressed a button that then went away for a while
+    // (the die during a move) finds the keyboard on it again, unless it has
+    // gone elsewhere meanwhile.
+    QGraphicsScene* scene = _proxy->scene();
+    if (_had_focus && scene && !scene->focusItem()) {
+      // The widget inside too: Tab moves on from the widget that has focus
+      // within the proxy, and would otherwise only find this one.
+      _proxy->setFocus(Qt::OtherFocusReason);
+      widget->setFocus(Qt::OtherFocusReason);
+    }
+    _had_focus = false;
   }
 }
 
@@ -211,7 +267,16 @@ Canvas::Impl::Impl(TopLevel& top_level, double canvas_width, double canvas_heigh
       scene(std::make_unique<QGraphicsScene>(0, 0, canvas_width, canvas_height)) {
   // Few items that move often: a spatial index would cost more than it saves.
   scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-  view = new toolkit::CanvasView(scene.get(), &top.widget());
+  // A click on a button or on the board leaves the keyboard where it was.
+  scene->setStickyFocus(true);
+  // Before the view exists, so that its accessible interface is ours; removed
+  // first so that it is installed once however many canvases are made.
+  QAccessible::removeFactory(toolkit::canvas_accessible_factory);
+  QAccessible::installFactory(toolkit::canvas_accessible_factory);
+  view = new toolkit::CanvasView(scene.get(), &top.widget(), [this](ItemId id) {
+    const Record* record = find(id);
+    return record ? record->text : std::string();
+  });
   view->hide();
 }
 
@@ -357,8 +422,11 @@ void Canvas::set_text(ItemId id, const std::string& text) {
   if (!record || record->kind != Impl::Kind::text || record->text == text) {
     return;
   }
-  record->text = text;
+  const std::string before = std::exchange(record->text, text);
   static_cast<toolkit::TextItem*>(record->item)->set_text(text);
+  if (_impl->view) {
+    _impl->view->reading().text_changed(id, before, text);
+  }
 }
 
 void Canvas::move(ItemId id, double dx, double dy) {
@@ -371,6 +439,9 @@ void Canvas::remove(ItemId id) {
   const auto found = _impl->records.find(id);
   if (found == _impl->records.end()) {
     return;
+  }
+  if (_impl->view) {
+    _impl->view->reading().forget(id);
   }
   _impl->scene->removeItem(found->second.item);
   // removeItem hands ownership back.
@@ -418,7 +489,7 @@ std::vector<ItemId> Canvas::items() const {
 
 PushButton& Canvas::create_button(const std::string& label, double point_size,
                                   std::function<void()> on_press) {
-  auto button = std::make_unique<QPushButton>();
+  auto button = std::make_unique<toolkit::CanvasButton>();
   QPushButton* raw = button.get();
   QObject::connect(raw, &QPushButton::clicked, raw,
                    [&top = _impl->top, raw, callback = std::move(on_press)] {
@@ -435,7 +506,7 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
 }
 
 Entry& Canvas::create_entry() {
-  auto edit = std::make_unique<QLineEdit>();
+  auto edit = std::make_unique<toolkit::CanvasEntry>();
   QLineEdit* raw = edit.get();
   // Twenty characters wide and one line high, like a classic entry field, so
   // that entries placed 20 pixels apart stack without overlapping.
@@ -446,6 +517,42 @@ Entry& Canvas::create_entry() {
   QGraphicsProxyWidget* proxy = _impl->scene->addWidget(edit.release());
   _impl->entries.push_back(std::make_unique<toolkit::EntryImpl>(proxy, raw, _impl->width));
   return *_impl->entries.back();
+}
+
+void Canvas::name_reading_place(int place, const std::string& name) {
+  if (_impl->view) {
+    _impl->view->reading().name_place(place, name);
+  }
+}
+
+void Canvas::add_readable(ItemId id, int place, const std::string& name) {
+  const Impl::Record* record = _impl->find(id);
+  if (record && _impl->view) {
+    _impl->view->reading().add_item(id, record->item, record->kind == Impl::Kind::text, place,
+                                    name);
+  }
+}
+
+void Canvas::add_readable(PushButton& button, int place, const std::string& description) {
+  QPushButton& widget = dynamic_cast<toolkit::ButtonImpl&>(button).button();
+  widget.setAccessibleDescription(to_qstring(description));
+  if (_impl->view) {
+    _impl->view->reading().add_widget(widget, place);
+  }
+}
+
+void Canvas::add_readable(Entry& entry, int place, const std::string& name) {
+  QLineEdit& widget = dynamic_cast<toolkit::EntryImpl&>(entry).edit();
+  widget.setAccessibleName(to_qstring(name));
+  if (_impl->view) {
+    _impl->view->reading().add_widget(widget, place);
+  }
+}
+
+void Canvas::describe(ItemId id, const std::string& description) {
+  if (_impl->view) {
+    _impl->view->reading().describe(id, description);
+  }
 }
 
 void Canvas::force_redraw() {

@@ -117,6 +117,22 @@ class Canvas {
                             std::function<void()> on_press);
   Entry& create_entry();
 
+  // ---- What a screen reader finds in the window. ----
+  // Readable things are read in the order of their reading place, and within
+  // one place in the order they were added. A place given a name is read as
+  // one group of that name. A text item reads as its present text, any other
+  // item as `name`. Buttons read their label, entries their `name`. Tab moves
+  // through the buttons and entries on the canvas in the order they were
+  // created, whether readable or not.
+  void name_reading_place(int place, const std::string& name);
+  void add_readable(ItemId id, int place, const std::string& name = {});
+  void add_readable(PushButton& button, int place, const std::string& description = {});
+  void add_readable(Entry& entry, int place, const std::string& name);
+  // What a reader hears of a readable item besides its name, such as who owns
+  // a space; a reader following the item is told when it changes, as it is
+  // when a readable text changes.
+  void describe(ItemId id, const std::string& description);
+
   // ---- Time and chance. ----
   // Paints what changed and handles input already waiting (clicks, a close).
   // Throws WindowClosed when the window has been closed.

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/ReadingOrder.hpp"
 
 namespace tollmark {
 
@@ -26,15 +28,34 @@ class PolygonImages;
 
 // Shows the whole scene scaled uniformly to fit, so that the canvas follows
 // the window whatever its size, at exactly 1:1 when the viewport matches.
+// It also carries what a screen reader finds on the canvas.
 class CanvasView : public QGraphicsView {
  public:
-  CanvasView(QGraphicsScene* scene, QWidget* parent);
+  CanvasView(QGraphicsScene* scene, QWidget* parent, std::function<std::string(ItemId)> text_of);
   QSize sizeHint() const override;
   void fit();
+  ReadingOrder& reading() { return _reading; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  ReadingOrder _reading;
 };
+
+// Takes the keyboard only by Tab, never from a click, shows when it has it,
+// and is pressed by Space or Enter then.
+class CanvasButton final : public QPushButton {
+ public:
+  CanvasButton();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class CanvasEntry final : public QLineEdit {};
 
 // A widget on the canvas. Placing it at or beyond the right edge hides it and
 // takes it out of the focus chain, so neither mouse nor keyboard reach it.
@@ -50,6 +71,9 @@ class PlacedWidget {
   double _canvas_width;
   Qt::FocusPolicy _focus_policy;
   Point _position;
+  // Whether it had the keyboard when it was last put off the canvas, so that
+  // the keyboard comes back with it.
+  bool _had_focus = false;
 };
 
 class ButtonImpl final : public PushButton {

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs screen_reader.py against the real program: a private Xvfb display and
+# a private D-Bus session, in which the accessibility bus and its registry
+# (at-spi2-core) start on demand, as on a desktop.
+#
+#   screen_reader.sh TOLLMARK HELPERS_DIR LSAN_SUPP
+set -uo pipefail
+
+game=${1:?tollmark binary}
+helpers=${2:?helpers directory}
+lsan_supp=${3:?lsan suppressions}
+here=$(cd "$(dirname "$0")" && pwd)
+# The whole run, however it goes; the test's own waits are shorter.
+readonly LIMIT=150
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  fail "python3-pyatspi is not installed (scripts/install-deps)"
+[ -x "$game" ] || fail "no game binary at $game"
+[ -x "$helpers/e2e_close_window" ] || fail "no e2e_close_window in $helpers"
+
+work=$(mktemp -d)
+xvfb_pid=''
+cleanup() {
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+display=$(head -n1 "$work/display" 2>/dev/null)
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+export LSAN_OPTIONS="suppressions=$lsan_supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export GAME_ERR="$work/game.err"
+# The bus and the services it starts keep whatever output they were given:
+# a file, so that nothing they leave behind holds the test's output open.
+timeout -k 5 "$LIMIT" dbus-run-session -- /usr/bin/python3 "$here/screen_reader.py" "$game" \
+  "$helpers" >"$work/run.log" 2>&1
+status=$?
+grep -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon is running' "$work/run.log"
+[ "$status" -eq 124 ] && fail "the run took more than $LIMIT s"
+exit "$status"

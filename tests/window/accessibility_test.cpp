@@ -1,0 +1,263 @@
+// What a screen reader finds in the window and what a player without a mouse
+// can do, read through Qt's accessibility interface as the desktop's bridge
+// reads it. The offscreen platform has no bridge, so the events that tell a
+// reader of a change are checked end to end (tests/e2e/screen_reader.py).
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "GameFixture.hpp"
+#include "window/toolkit/QtAccess.hpp"
+
+namespace tollmark {
+namespace {
+
+std::string to_std(const QString& text) {
+  return text.toStdString();
+}
+
+class AccessibilityTest : public GameFixture {
+ protected:
+  AccessibilityTest() {
+    QWidget& window = qt_widget(top_level());
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    qt_view(canvas()).setFocus();
+  }
+  QAccessibleInterface* window() {
+    return QAccessible::queryAccessibleInterface(&qt_widget(top_level()));
+  }
+  QAccessibleInterface* view() { return QAccessible::queryAccessibleInterface(&qt_view(canvas())); }
+
+  // Depth first, as a reader goes through the window.
+  static void walk(QAccessibleInterface* from, std::vector<QAccessibleInterface*>& into) {
+    for (int i = 0; i < from->childCount(); ++i) {
+      QAccessibleInterface* child = from->child(i);
+      into.push_back(child);
+      walk(child, into);
+    }
+  }
+  std::vector<QAccessibleInterface*> everything() {
+    std::vector<QAccessibleInterface*> all;
+    walk(window(), all);
+    return all;
+  }
+  QAccessibleInterface* find(const std::string& name) {
+    for (QAccessibleInterface* found : everything()) {
+      if (to_std(found->text(QAccessible::Name)) == name) {
+        return found;
+      }
+    }
+    ADD_FAILURE() << "nothing named " << name;
+    return nullptr;
+  }
+  static std::string name(QAccessibleInterface* of) { return to_std(of->text(QAccessible::Name)); }
+  static std::string description(QAccessibleInterface* of) {
+    return to_std(of->text(QAccessible::Description));
+  }
+  // Who has the keyboard, as a reader is told.
+  std::string focused() {
+    for (QAccessibleInterface* found : everything()) {
+      if (found != view() && found->state().focused) {
+        return name(found);
+      }
+    }
+    return "(nobody)";
+  }
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&qt_view(canvas()), key, modifiers);
+  }
+};
+
+// One line per readable thing: its role, name and description, indented by depth.
+std::vector<std::string> read_through(QAccessibleInterface* from, int depth = 0) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < from->childCount(); ++i) {
+    QAccessibleInterface* child = from->child(i);
+    EXPECT_EQ(child->parent(), from) << to_std(child->text(QAccessible::Name));
+    std::string line = std::string(depth * 2, ' ') + std::to_string(child->role()) + " " +
+                       to_std(child->text(QAccessible::Name));
+    if (const QString said = child->text(QAccessible::Description); !said.isEmpty()) {
+      line += " (" + to_std(said) + ")";
+    }
+    lines.push_back(line);
+    if (child->role() != QAccessible::Grouping || child->text(QAccessible::Name) != "board") {
+      const std::vector<std::string> inner = read_through(child, depth + 1);
+      lines.insert(lines.end(), inner.begin(), inner.end());
+    }
+  }
+  return lines;
+}
+
+std::string line(QAccessible::Role role, const std::string& text, int depth = 0) {
+  return std::string(depth * 2, ' ') + std::to_string(role) + " " + text;
+}
+
+TEST_F(AccessibilityTest, TheWindowReadsInOrderInsideTheWindow) {
+  // The game's window is the application's one window: nothing placed on the
+  // canvas stands outside it.
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_EQ(application->childCount(), 1);
+  EXPECT_EQ(application->child(0), window());
+  ASSERT_EQ(window()->childCount(), 1);
+  ASSERT_EQ(window()->child(0), view());
+
+  const std::vector<std::string> expected = {
+      line(QAccessible::StaticText, "(Add player's at the bottom right to begin.)"),
+      line(QAccessible::Grouping, "board"),
+      line(QAccessible::StaticText, "0 (die)"),
+      line(QAccessible::Button, "roll dice"),
+      line(QAccessible::StaticText, "Current Player:"),
+      line(QAccessible::StaticText, ""),
+      line(QAccessible::Button, "Buy Property"),
+      line(QAccessible::StaticText, ""),
+      line(QAccessible::Grouping, "add-player panel"),
+      line(QAccessible::StaticText, "ADD PLAYER:", 1),
+      line(QAccessible::EditableText, "new player name", 1),
+      line(QAccessible::EditableText, "new player color", 1),
+      line(QAccessible::Button, "Human (new player type)", 1),
+      line(QAccessible::Button, "Dragon (new player icon)", 1),
+      line(QAccessible::Button, "add player", 1),
+  };
+  EXPECT_EQ(read_through(view()), expected);
+
+  // The board: its spaces in order, each read as its label (drawn just
+  // after its tile), the ones for sale as free.
+  QAccessibleInterface* board = find("board");
+  ASSERT_EQ(board->childCount(), kBoardSize);
+  for (int position = 0; position < kBoardSize; ++position) {
+    SCOPED_TRACE(position);
+    QAccessibleInterface* space = board->child(position);
+    EXPECT_EQ(space->parent(), board);
+    EXPECT_EQ(name(space), canvas().text(tile(position) + 1));
+    EXPECT_EQ(description(space), position == 0 ? "" : "free");
+    EXPECT_TRUE(board->rect().contains(space->rect()));
+  }
+  EXPECT_EQ(name(board->child(1)), "2\nDruids \nrent:50\nprice:250");
+}
+
+TEST_F(AccessibilityTest, AControlOffTheCanvasIsNeitherShowingNorFocusable) {
+  add_player("A");  // on GO: nothing to buy
+  QAccessibleInterface* buy = find("Buy Property");
+  EXPECT_TRUE(buy->state().invisible);
+  EXPECT_TRUE(buy->state().offscreen);
+  EXPECT_FALSE(buy->state().focusable);
+  EXPECT_TRUE(buy->rect().isEmpty() || !view()->rect().contains(buy->rect()));
+  QAccessibleInterface* roll = find("roll dice");
+  EXPECT_FALSE(roll->state().invisible);
+  EXPECT_TRUE(roll->state().focusable);
+  EXPECT_TRUE(view()->rect().contains(roll->rect()));
+}
+
+TEST_F(AccessibilityTest, ChangesReachTheReader) {
+  add_player("A", "cyan");
+  add_player("B", "yellow");
+  roll(2);  // B to Dragons Lair, A's turn on GO
+
+  QAccessibleInterface* die = find("2");
+  EXPECT_EQ(description(die), "die");
+  EXPECT_EQ(die->textInterface()->text(0, -1), "2");
+  const std::string read_out = "A: 1000$\nLocation: GO\n-- Rent: None$ --\n-- Buy: None$ --";
+  EXPECT_EQ(to_std(find(read_out)->textInterface()->text(0, 1000)), read_out);
+
+  roll(1);  // A to Druids Camp; B's turn on its landing, which is offered
+  QAccessibleInterface* dragons_lair = find("board")->child(2);
+  press(Qt::Key_Tab, Qt::ShiftModifier);  // from nowhere back to the last control
+  ASSERT_EQ(focused(), "Buy Property");
+  press(Qt::Key_Space);
+  EXPECT_EQ(description(dragons_lair), "owned by B");
+  EXPECT_EQ(name(find("board")->child(2)), name(dragons_lair));
+  find("A: 1000$\nB: 750$\n");
+  EXPECT_TRUE(find("Buy Property")->state().invisible);
+}
+
+TEST_F(AccessibilityTest, ABankruptPlayersTokenAndSpacesReadAsSuch) {
+  add_player("A", "cyan");
+  add_player("B", "yellow");
+  Player& b = game().get_player_object("B");
+  b.set_position(2);
+  logic().set_cur_player("B");
+  click("Buy Property");
+  EXPECT_EQ(description(find("board")->child(2)), "owned by B");
+  EXPECT_EQ(description(find("B, Mage")), "");
+
+  Player& a = game().get_player_object("A");
+  a.set_position(12);
+  a.set_balance(100000);
+  logic().set_cur_player("A");
+  click("Buy Property");
+  b.set_position(10);
+  b.set_balance(100 - b.get_balance());  // less than Mimics Den's rent
+  logic().set_cur_player("B");
+  roll(2);
+  EXPECT_EQ(description(find("B, Mage")), "bankrupt");
+  EXPECT_EQ(description(find("board")->child(2)), "free");
+  EXPECT_EQ(description(find("board")->child(12)), "owned by A");
+}
+
+TEST_F(AccessibilityTest, TabGoesRoundTheControlsAndSpaceOrEnterPressesThem) {
+  const std::vector<std::string> order = {"new player name", "new player color", "Human",
+                                          "Dragon",          "add player",       "roll dice",
+                                          "Buy Property"};
+  EXPECT_EQ(focused(), "(nobody)");
+  for (const std::string& next : order) {
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), next);
+  }
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), order.front());
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), order.back());
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), "roll dice");
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), "add player");
+
+  random().push({0, -20, 16, 1, -20, 16});  // a drawn name and a place on GO, twice
+  press(Qt::Key_Space);
+  EXPECT_EQ(game().get_all_players().size(), 1u);
+  press(Qt::Key_Enter);
+  ASSERT_EQ(game().get_all_players().size(), 2u);
+  EXPECT_EQ(focused(), "add player");
+
+  // The buy button has gone (the mover starts on GO), so Tab passes it by.
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "roll dice");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "new player name");
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), "roll dice");
+  // The die is away during the move, and the keyboard comes back to it.
+  random().push(3);
+  press(Qt::Key_Return);
+  EXPECT_EQ(game().get_player_current_position(game().get_all_players().at_index(1).get_name()), 3);
+  EXPECT_EQ(focused(), "roll dice");
+  press(Qt::Key_Tab);  // on from there: the next mover, on GO, is offered nothing
+  EXPECT_EQ(focused(), "new player name");
+}
+
+TEST_F(AccessibilityTest, AClickGivesAButtonNoFocusButAnEntryTakesIt) {
+  name_entry().setText("Solo");
+  random().push({-20, 16});
+  click("add player");
+  ASSERT_EQ(game().get_all_players().size(), 1u);
+  EXPECT_EQ(focused(), "(nobody)");
+  press(Qt::Key_Space);  // lands nowhere: no second player
+  EXPECT_EQ(game().get_all_players().size(), 1u);
+
+  QTest::mouseClick(qt_view(canvas()).viewport(), Qt::LeftButton, Qt::NoModifier,
+                    viewport_point(canvas(), {1160, 795}));
+  EXPECT_EQ(focused(), "new player name");
+  click("Human");  // the toggle takes a click, but not the keyboard
+  EXPECT_TRUE(has_button(" AI "));
+  EXPECT_EQ(focused(), "new player name");
+}
+
+}  // namespace
+}  // namespace tollmark
