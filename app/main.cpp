@@ -1,10 +1,17 @@
+#include <iostream>
 #include <vector>
 
+#include "app/CommandLine.hpp"
 #include "rules/Vaultacre.hpp"
 #include "window/GUI_Hub.hpp"
+#include "window/toolkit/Application.hpp"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tollmark;
+  if (const auto status = answer_command_line(argc, argv, std::cout, std::cerr)) {
+    return *status;
+  }
+  const Application application(argc, argv, kProgramName);
   const std::vector<Money> rent_amounts(kRentTable.begin(), kRentTable.end());
   Tollmark game(make_game_window());
   game.create_spaces(kGoPayout, rent_amounts);
