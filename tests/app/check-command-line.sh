@@ -62,7 +62,7 @@ while IFS='|' read -r name env args; do
   run "${name// /-}" env $env "$game" $args
   [ "$status" -eq 1 ] || fail "$name: exited $status, expected 1 (134 is an abort)"
   lines=$(grep -c "" <<<"$err")
-  if ! grep -q '^tollmark: could not open a display$' <<<"$err" || [ "$lines" -gt 2 ]; then
+  if ! grep -q '^tollmark: could not open a display' <<<"$err" || [ "$lines" -gt 2 ]; then
     fail "$name: expected two lines saying no display could be opened, got:
 $err"
   fi

@@ -30,15 +30,19 @@ Startup* startup = nullptr;
 // When the platform cannot be opened, Qt writes a few lines of its own and
 // then aborts the process with a fatal message. Its lines are held back
 // until the application object exists; a fatal message in between ends the
-// program with one plain explanation instead.
+// program with a plain explanation instead, which keeps Qt's first line as
+// the reason.
 void hold_startup_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     const char* name = startup->program_name.c_str();
+    const std::string reason =
+        startup->held.empty() ? ""
+                              : " (" + startup->held.front().text.trimmed().toStdString() + ")";
     std::fprintf(stderr,
-                 "%s: could not open a display\n"
+                 "%s: could not open a display%s\n"
                  "%s: set DISPLAY or WAYLAND_DISPLAY, or choose a platform with -platform or "
                  "QT_QPA_PLATFORM\n",
-                 name, name);
+                 name, reason.c_str(), name);
     std::fflush(stderr);
     // Nothing of the half-made application may run any more, so no exit
     // handlers either.
