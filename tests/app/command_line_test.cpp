@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,14 @@ struct Case {
   Action action;
   std::string error;
 };
+
+// Shows a case by its arguments in the test's name and report.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "tollmark";
+  for (const std::string_view argument : c.arguments) {
+    *os << ' ' << argument;
+  }
+}
 
 class ParseCommandLine : public ::testing::TestWithParam<Case> {};
 
