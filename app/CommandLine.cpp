@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tollmark {
@@ -18,10 +20,10 @@ Options:
       --version  show the version and exit
 
 The toolkit's standard options work too, among them:
-  -platform NAME    where to show the window, e.g. xcb (X11) or wayland
-  -display DISPLAY  the X display to open (instead of $DISPLAY)
-  -geometry WxH+X+Y the window's size and place on X11
-  -style NAME       the look of the buttons, e.g. Fusion
+  -platform NAME     where to show the window, e.g. xcb (X11) or wayland
+  -display DISPLAY   the X display to open (instead of $DISPLAY)
+  -geometry WxH+X+Y  the window's size and place on X11
+  -style NAME        the look of the buttons, e.g. Fusion
 
 The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
 QT_QPA_PLATFORM chooses the platform. Nothing is saved.
@@ -95,7 +97,7 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
     if (argument == "--version") {
       return {CommandLine::Action::kVersion, {}};
     }
-    std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+    const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
     const std::size_t equals = name.find('=');
     const bool joined = equals != std::string_view::npos;
     const ToolkitOption* option = find_toolkit_option(name.substr(0, equals));
