@@ -51,6 +51,12 @@ done
 grep -q '^-rwxr-xr-x .* ./usr/games/tollmark$' <<<"$listing" ||
   fail "./usr/games/tollmark is not installed executable"
 
+# Each version the package is built at needs its changelog entry.
+latest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tollmark/changelog.gz |
+  gzip -dc | sed -n 1p)
+[[ $latest == "tollmark ($version) "* ]] ||
+  fail "the changelog's latest entry is '$latest', not version $version"
+
 depends=$(field Depends)
 echo "Depends: $depends"
 # One package name per line, versions and alternatives split off.
