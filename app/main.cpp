@@ -1,8 +1,16 @@
+#include <iostream>
+
+#include "app/CommandLine.hpp"
 #include "rules/Vaultacre.hpp"
 #include "window/GUI_Hub.hpp"
+#include "window/toolkit/Application.hpp"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tollmark;
+  if (const auto status = answer_command_line(argc, argv, std::cout, std::cerr)) {
+    return *status;
+  }
+  const Application application(argc, argv, kProgramName);
   Tollmark game(make_game_window());
   create_standard_spaces(game);
   game.start_gui();

@@ -3,10 +3,11 @@
 # reads it back as dpkg would: its name, version and section, the files it
 # installs, and the libraries dpkg-shlibdeps found. A sanitizer build also
 # pulls in the sanitizer runtimes, so Depends is checked for what the game
-# needs, not for an exact list.
-# Usage: check-deb.sh CPACK BUILD_DIR VERSION OUT_DIR
+# needs, not for an exact list. Last, Debian's own package checker must find
+# nothing to warn about.
+# Usage: check-deb.sh CPACK BUILD_DIR VERSION OUT_DIR LINTIAN
 set -euo pipefail
-cpack=$1 build=$2 version=$3 out=$4
+cpack=$1 build=$2 version=$3 out=$4 lintian=$5
 app_id=io.github.tollmark.Tollmark
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -38,14 +39,23 @@ FIELDS
 listing=$(dpkg-deb -c "$deb")
 contents=$(awk '{print $NF}' <<<"$listing")
 for path in \
-    ./usr/bin/tollmark \
+    ./usr/games/tollmark \
+    ./usr/share/man/man6/tollmark.6.gz \
+    ./usr/share/doc/tollmark/copyright \
+    ./usr/share/doc/tollmark/changelog.gz \
     ./usr/share/applications/$app_id.desktop \
     ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
     ./usr/share/metainfo/$app_id.metainfo.xml; do
   grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
-grep -q '^-rwxr-xr-x .* ./usr/bin/tollmark$' <<<"$listing" ||
-  fail "./usr/bin/tollmark is not installed executable"
+grep -q '^-rwxr-xr-x .* ./usr/games/tollmark$' <<<"$listing" ||
+  fail "./usr/games/tollmark is not installed executable"
+
+# Each version the package is built at needs its changelog entry.
+latest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tollmark/changelog.gz |
+  gzip -dc | sed -n 1p)
+[[ $latest == "tollmark ($version) "* ]] ||
+  fail "the changelog's latest entry is '$latest', not version $version"
 
 depends=$(field Depends)
 echo "Depends: $depends"
@@ -54,5 +64,11 @@ names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
 done
+
+# The default profile, as a package archive would run it; an error or a
+# warning fails, and the whole report is shown either way.
+echo "lintian ${deb##*/}:"
+"$lintian" --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+echo "(end of lintian's report)"
 
 echo "package OK: ${deb##*/}"

@@ -1,0 +1,138 @@
+#include "app/CommandLine.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tollmark {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(Usage: tollmark [OPTION]...
+A fantasy property-trading board game for several players sharing one computer.
+It opens the game's window: add players at the bottom right, then roll the dice.
+
+Options:
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+The toolkit's standard options work too, among them:
+  -platform NAME     where to show the window, e.g. xcb (X11) or wayland
+  -display DISPLAY   the X display to open (instead of $DISPLAY)
+  -geometry WxH+X+Y  the window's size and place on X11
+  -style NAME        the look of the buttons, e.g. Fusion
+
+The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
+QT_QPA_PLATFORM chooses the platform. Nothing is saved.
+See tollmark(6) for the rules.
+)";
+
+enum class Value {
+  kNone,          // -reverse
+  kNext,          // -platform NAME
+  kNextOrJoined,  // -style NAME or -style=NAME
+};
+
+struct ToolkitOption {
+  std::string_view name;  // without the leading dash
+  Value value;
+};
+
+// The toolkit's standard options as it reads them: each with one dash or
+// two, and the given ones also as NAME=VALUE. Options that only the X11
+// platform reads are here too, so they get through whichever platform starts.
+constexpr std::array kToolkitOptions = {
+    ToolkitOption{"platform", Value::kNext},
+    ToolkitOption{"platformpluginpath", Value::kNext},
+    ToolkitOption{"platformtheme", Value::kNext},
+    ToolkitOption{"plugin", Value::kNext},
+    ToolkitOption{"qwindowgeometry", Value::kNext},
+    ToolkitOption{"qwindowicon", Value::kNext},
+    ToolkitOption{"qwindowtitle", Value::kNext},
+    ToolkitOption{"reverse", Value::kNone},
+    ToolkitOption{"session", Value::kNext},
+    ToolkitOption{"style", Value::kNextOrJoined},
+    ToolkitOption{"stylesheet", Value::kNextOrJoined},
+    ToolkitOption{"widgetcount", Value::kNone},
+    ToolkitOption{"display", Value::kNext},
+    ToolkitOption{"geometry", Value::kNext},
+    ToolkitOption{"title", Value::kNext},
+    ToolkitOption{"icon", Value::kNext},
+    ToolkitOption{"name", Value::kNext},
+    ToolkitOption{"visual", Value::kNext},
+    ToolkitOption{"nograb", Value::kNone},
+    ToolkitOption{"dograb", Value::kNone},
+};
+
+const ToolkitOption* find_toolkit_option(std::string_view name) {
+  const auto* found =
+      std::find_if(kToolkitOptions.begin(), kToolkitOptions.end(),
+                   [name](const ToolkitOption& option) { return option.name == name; });
+  return found == kToolkitOptions.end() ? nullptr : found;
+}
+
+CommandLine misuse(std::string error) {
+  return {CommandLine::Action::kMisuse, std::move(error)};
+}
+
+}  // namespace
+
+CommandLine parse_command_line(std::span<const std::string_view> arguments) {
+  bool options_ended = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (options_ended || argument.size() < 2 || argument[0] != '-') {
+      return misuse("unexpected argument '" + std::string(argument) + "'");
+    }
+    if (argument == "--") {
+      options_ended = true;
+      continue;
+    }
+    if (argument == "-h" || argument == "--help") {
+      return {CommandLine::Action::kHelp, {}};
+    }
+    if (argument == "--version") {
+      return {CommandLine::Action::kVersion, {}};
+    }
+    const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = name.find('=');
+    const bool joined = equals != std::string_view::npos;
+    const ToolkitOption* option = find_toolkit_option(name.substr(0, equals));
+    if (option == nullptr || (joined && option->value != Value::kNextOrJoined)) {
+      return misuse("unknown option '" + std::string(argument) + "'");
+    }
+    if (option->value != Value::kNone && !joined) {
+      if (i + 1 == arguments.size()) {
+        return misuse("option '" + std::string(argument) + "' needs a value");
+      }
+      ++i;
+    }
+  }
+  return {};
+}
+
+std::optional<int> answer_command_line(int argc, const char* const* argv, std::ostream& out,
+                                       std::ostream& err) {
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  const CommandLine command = parse_command_line(arguments);
+  switch (command.action) {
+    case CommandLine::Action::kPlay:
+      return std::nullopt;
+    case CommandLine::Action::kHelp:
+      out << kUsage;
+      return 0;
+    case CommandLine::Action::kVersion:
+      out << kProgramName << ' ' << TOLLMARK_VERSION << '\n';
+      return 0;
+    case CommandLine::Action::kMisuse:
+      err << kProgramName << ": " << command.error << '\n'
+          << "Try '" << kProgramName << " --help' for more information.\n";
+      return 2;
+  }
+  return 2;
+}
+
+}  // namespace tollmark

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Runs the real program as a user would from a terminal: --help, --version and
+# a mistyped option must answer without any display, a start with no display
+# must say so and exit 1 (not abort), and the toolkit's own options must
+# still reach the toolkit.
+# Usage: check-command-line.sh TOLLMARK VERSION
+set -uo pipefail
+game=${1:?tollmark binary} version=${2:?version}
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# No display of any kind, whatever the calling environment has.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work
+
+# run NAME COMMAND...: leaves its status, stdout and stderr in status, out, err.
+run() {
+  local name=$1
+  shift
+  timeout 20 "$@" </dev/null >"$work/$name.out" 2>"$work/$name.err"
+  status=$?
+  out=$(cat "$work/$name.out")
+  err=$(cat "$work/$name.err")
+}
+
+run help "$game" --help
+[ "$status" -eq 0 ] || fail "--help exited $status"
+[[ $out == "Usage: tollmark [OPTION]..."* ]] || fail "--help printed: $out"
+grep -q -- '--version' <<<"$out" || fail "--help does not mention --version"
+[ -z "$err" ] || fail "--help wrote to stderr: $err"
+
+run version "$game" --version
+[ "$status" -eq 0 ] || fail "--version exited $status"
+[ "$out" = "tollmark $version" ] || fail "--version printed '$out', expected 'tollmark $version'"
+[ -z "$err" ] || fail "--version wrote to stderr: $err"
+
+run unknown "$game" --frobnicate
+[ "$status" -eq 2 ] || fail "an unknown option exited $status, expected 2"
+[ -z "$out" ] || fail "an unknown option wrote to stdout: $out"
+expected="tollmark: unknown option '--frobnicate'
+Try 'tollmark --help' for more information."
+[ "$err" = "$expected" ] || fail "an unknown option wrote: $err"
+
+# A display number with no server behind it.
+unused=99
+while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do
+  unused=$((unused + 1))
+done
+while IFS='|' read -r name env args; do
+  # shellcheck disable=SC2086 # $env and $args are word lists
+  run "${name// /-}" env $env "$game" $args
+  [ "$status" -eq 1 ] || fail "$name: exited $status, expected 1 (134 is an abort)"
+  lines=$(grep -c "" <<<"$err")
+  if ! grep -q '^tollmark: could not open a display' <<<"$err" || [ "$lines" -gt 2 ]; then
+    fail "$name: expected two lines saying no display could be opened, got:
+$err"
+  fi
+  grep -q 'DISPLAY' <<<"$err" || fail "$name: the message does not name DISPLAY"
+done <<CASES
+no display at all||
+an X display nobody serves|DISPLAY=:$unused|
+a platform that is not installed||-platform nosuchplatform
+CASES
+
+# -platform: with no display the offscreen platform is the only way to start.
+"$game" -platform offscreen -style Fusion >"$work/offscreen.out" 2>"$work/offscreen.err" &
+offscreen=$!
+pids+=("$offscreen")
+sleep 3
+if kill -0 "$offscreen" 2>/dev/null; then
+  grep -q '^tollmark:' "$work/offscreen.err" &&
+    fail "-platform offscreen: $(cat "$work/offscreen.err")"
+else
+  wait "$offscreen"
+  fail "-platform offscreen: the game ended with status $? instead of running:
+$(cat "$work/offscreen.err")"
+fi
+
+# -display: the window opens on the display named there, with DISPLAY unset.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=("$!")
+for _ in $(seq 100); do
+  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+  sleep 0.1
+done
+display=:$(head -n1 "$work/display")
+"$game" -display "$display" >"$work/x.out" 2>"$work/x.err" &
+pids+=("$!")
+if ! DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible \
+    --name '^Tollmark - Vaultacre$' >/dev/null; then
+  fail "-display $display: no window appeared there:
+$(cat "$work/x.err")"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  exit 1
+fi
+echo "command line OK"
