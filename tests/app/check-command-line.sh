@@ -6,6 +6,8 @@
 # Usage: check-command-line.sh TOLLMARK VERSION
 set -uo pipefail
 game=${1:?tollmark binary} version=${2:?version}
+# shellcheck source=../support/private-xvfb.sh
+source "$(dirname "$0")/../support/private-xvfb.sh"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -88,13 +90,9 @@ $(cat "$work/offscreen.err")"
 fi
 
 # -display: the window opens on the display named there, with DISPLAY unset.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=("$!")
-for _ in $(seq 100); do
-  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-  sleep 0.1
-done
-display=:$(head -n1 "$work/display")
+start_private_xvfb "$work" || fail "no X server for -display"
+pids+=("$xvfb_pid")
+display=$xvfb_display
 "$game" -display "$display" >"$work/x.out" 2>"$work/x.err" &
 pids+=("$!")
 if ! DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible \

@@ -15,6 +15,8 @@ mode=${1:?mode}
 game=${2:?tollmark binary}
 helpers=${3:?helpers directory}
 lsan_supp=${4:?lsan suppressions}
+# shellcheck source=../support/private-xvfb.sh
+source "$(dirname "$0")/../support/private-xvfb.sh"
 
 # Canvas positions (top-left) of the buttons used, in canvas pixels.
 readonly CANVAS_WIDTH=1400 CANVAS_HEIGHT=1080
@@ -61,18 +63,8 @@ trap 'exit 1' INT TERM
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
 
-# Xvfb picks a free display itself and writes its number once it accepts
-# clients, so nothing depends on the machine's own displays.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-display=$(head -n1 "$work/display" 2>/dev/null)
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
+start_private_xvfb "$work" || fail "no X server for the test"
+export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY XAUTHORITY
 
 # The test build runs the tests on the offscreen platform; this one needs a

@@ -10,6 +10,8 @@ game=${1:?tollmark binary}
 helpers=${2:?helpers directory}
 lsan_supp=${3:?lsan suppressions}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/private-xvfb.sh
+source "$here/../support/private-xvfb.sh"
 # The whole run, however it goes; the test's own waits are shorter.
 readonly LIMIT=150
 
@@ -38,16 +40,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-display=$(head -n1 "$work/display" 2>/dev/null)
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
+start_private_xvfb "$work" || fail "no X server for the test"
+export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 mkdir -m 700 "$work/runtime"
