@@ -87,7 +87,7 @@ class BenchGame {
   Canvas& canvas() { return hub().canvas(); }
   GuiGameLogic& logic() { return hub().get_logic(); }
   long long rolls() const { return _random->rolls(); }
-  std::size_t players() const { return game().get_all_players().size(); }
+  std::size_t players() { return game().get_all_players().size(); }
 
   // Types the name and sets the type toggle; press_add() then adds the player.
   void prepare_player(const std::string& name, bool computer) {
