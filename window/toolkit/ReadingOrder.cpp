@@ -331,6 +331,7 @@ void ReadingOrder::name_place(int place, const std::string& name) {
   group->kind = Node::Kind::group;
   group->place = place;
   group->name = to_qstring(name);
+  _groups[place] = group.get();
   _nodes.push_back(std::move(group));
   _sorted = false;
 }
@@ -365,6 +366,7 @@ void ReadingOrder::add_widget(QWidget& widget, int place) {
   node->kind = Node::Kind::widget;
   node->place = place;
   node->widget = &widget;
+  _by_widget[&widget] = node.get();
   _nodes.push_back(std::move(node));
   _sorted = false;
 }
@@ -420,12 +422,8 @@ void ReadingOrder::forget(ItemId id) {
 }
 
 ReadingOrder::Node* ReadingOrder::group_of(int place) const {
-  for (const auto& node : _nodes) {
-    if (node->kind == Node::Kind::group && node->place == place) {
-      return node.get();
-    }
-  }
-  return nullptr;
+  const auto found = _groups.find(place);
+  return found == _groups.end() ? nullptr : found->second;
 }
 
 void ReadingOrder::sort() const {
@@ -499,12 +497,8 @@ QAccessibleInterface* ReadingOrder::parent_interface(const Node& node) {
 }
 
 ReadingOrder::Node* ReadingOrder::node_of(const QWidget& widget) const {
-  for (const auto& node : _nodes) {
-    if (node->kind == Node::Kind::widget && node->widget == &widget) {
-      return node.get();
-    }
-  }
-  return nullptr;
+  const auto found = _by_widget.find(&widget);
+  return found == _by_widget.end() ? nullptr : found->second;
 }
 
 QString ReadingOrder::name_of(const Node& node) const {

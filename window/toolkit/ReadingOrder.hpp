@@ -72,6 +72,8 @@ class ReadingOrder {
   std::function<std::string(ItemId)> _text_of;
   std::vector<std::unique_ptr<Node>> _nodes;  // in the order they were added
   std::map<ItemId, Node*> _by_item;
+  std::map<int, Node*> _groups;  // by place
+  std::map<const QWidget*, Node*> _by_widget;
   mutable bool _sorted = false;
   mutable std::vector<Node*> _top;
   mutable std::map<int, std::vector<Node*>> _grouped;
