@@ -40,8 +40,4 @@ void pick_arbitrary_winner(PlayerMap& players, Player& winner) {
   }
 }
 
-int count_computer_turn(int victory_lap, bool humans_active, bool game_over) {
-  return victory_lap + (humans_active ? 0 : 1) + (game_over ? 2 : 0);
-}
-
 }  // namespace tollmark

@@ -1,7 +1,7 @@
 #pragma once
 
-// The game rules: board, roster, the rules of a move and the computer
-// player's decisions.
+// The game rules: board, roster, the rules of a move, the order of turns and
+// the computer player's decisions.
 
 #include <array>
 
@@ -14,6 +14,7 @@
 #include "rules/PlayerMap.hpp"
 #include "rules/RandomSource.hpp"
 #include "rules/Tollmark.hpp"
+#include "rules/TurnSequence.hpp"
 
 namespace tollmark {
 

@@ -49,26 +49,20 @@ void GuiGameLogic::move_player(int num_spaces) {
 }
 
 void GuiGameLogic::next_player_turn(const std::string& cur_player) {
-  // Walks on past players without money; after any move someone has money,
-  // so one pass over the roster is enough.
-  PlayerMap& players = get_players(_tollmark);
-  std::size_t index = players.index_of(cur_player);
-  for (std::size_t visited = 0; visited < players.size(); ++visited) {
-    index = index + 1 < players.size() ? index + 1 : 0;
-    const Player& next = players.at_index(index);
-    _cur_player_name = next.get_name();
-    if (next.get_balance() > 0) {
-      set_cur_player(_cur_player_name);
-      return;
-    }
+  const PlayerMap& players = get_players(_tollmark);
+  const std::optional<std::size_t> next = next_turn(players, players.index_of(cur_player));
+  if (!next) {
+    _cur_player_name = cur_player;  // no one has money: nobody to show
+    return;
   }
+  set_cur_player(players.at_index(*next).get_name());
 }
 
 void GuiGameLogic::check_if_bankrupt(const std::string& name) {
-  if (_tollmark.get_player_account_balance(name) <= 0) {
-    next_player_turn(name);
-  } else {
+  if (takes_turns(_tollmark.get_player_object(name))) {
     set_cur_player(name);
+  } else {
+    next_player_turn(name);
   }
 }
 
@@ -195,33 +189,25 @@ bool GuiGameLogic::play_one_ai_turn() {
 
 bool GuiGameLogic::ai_victory_lap() {
   ++_computer_turns;
-  if (_victory_lap == kAwardLap) {
+  if (award_is_due(_victory_lap)) {
     pick_arbitrary_winner();
   }
   const bool humans = humans_active();
+  _lap_max = lap_max_after(_lap_max, humans);
   _victory_lap = count_computer_turn(_victory_lap, humans, _game_over);
-  if (_victory_lap > _lap_max) {
+  if (quit_is_due(_victory_lap, _lap_max)) {
     _tollmark.quit_game();
   }
   return true;
 }
 
-bool GuiGameLogic::humans_active() {
-  const PlayerMap& players = get_players(_tollmark);
-  const auto is_active_human = [](const Player& player) {
-    return !player.get_ai() && player.get_balance() > 0;
-  };
-  if (_human_hint < players.size() && is_active_human(players.at_index(_human_hint))) {
-    return true;
+bool GuiGameLogic::humans_active() const {
+  const std::optional<std::size_t> human =
+      find_human_with_money(get_players(_tollmark), _human_hint);
+  if (human) {
+    _human_hint = *human;
   }
-  for (std::size_t index = 0; index < players.size(); ++index) {
-    if (is_active_human(players.at_index(index))) {
-      _human_hint = index;
-      return true;
-    }
-  }
-  _lap_max = kAllComputerLapMax;
-  return false;
+  return human.has_value();
 }
 
 void GuiGameLogic::pick_arbitrary_winner() {

@@ -37,7 +37,7 @@ class GuiGameLogic {
   void check_for_ai_logic();
   void do_ai_logic();
   bool ai_victory_lap();
-  bool humans_active();
+  bool humans_active() const;
   void pick_arbitrary_winner();
   bool should_ai_buy_space();
   bool ai_should_keep_saving(Money bal, Money price);
@@ -78,7 +78,7 @@ class GuiGameLogic {
   bool _ai_turn_waiting = false;
   // Where a human with money was last seen, so the check for one is
   // usually a single look-up rather than a walk over the roster.
-  std::size_t _human_hint = 0;
+  mutable std::size_t _human_hint = 0;
 };
 
 }  // namespace tollmark

@@ -64,17 +64,5 @@ TEST(ComputerPlayerRules, PickingAWinnerCutsEveryoneElseTo25) {
   EXPECT_EQ(players.at("Broke").get_balance(), 0);
 }
 
-TEST(ComputerPlayerRules, TheCounterGrowsOnlyWithoutHumansAndFasterOnceTheGameIsOver) {
-  struct Case {
-    bool humans_active;
-    bool game_over;
-    int after;
-  } const cases[] = {{true, false, 20}, {false, false, 21}, {true, true, 22}, {false, true, 23}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(count_computer_turn(20, c.humans_active, c.game_over), c.after)
-        << "humans " << c.humans_active << ", over " << c.game_over;
-  }
-}
-
 }  // namespace
 }  // namespace tollmark

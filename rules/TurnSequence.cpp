@@ -1,0 +1,54 @@
+#include "rules/TurnSequence.hpp"
+
+#include "rules/PlayerMap.hpp"
+
+namespace tollmark {
+
+bool takes_turns(const Player& player) {
+  return player.get_balance() > 0;
+}
+
+std::optional<std::size_t> next_turn(const PlayerMap& players, std::size_t current) {
+  std::size_t index = current;
+  for (std::size_t visited = 0; visited < players.size(); ++visited) {
+    index = index + 1 < players.size() ? index + 1 : 0;
+    if (takes_turns(players.at_index(index))) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> find_human_with_money(const PlayerMap& players, std::size_t hint) {
+  const auto is_human_with_money = [&players](std::size_t index) {
+    const Player& player = players.at_index(index);
+    return !player.get_ai() && takes_turns(player);
+  };
+  if (hint < players.size() && is_human_with_money(hint)) {
+    return hint;
+  }
+  for (std::size_t index = 0; index < players.size(); ++index) {
+    if (is_human_with_money(index)) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+bool award_is_due(int victory_lap) {
+  return victory_lap == kAwardLap;
+}
+
+int count_computer_turn(int victory_lap, bool humans_active, bool game_over) {
+  return victory_lap + (humans_active ? 0 : 1) + (game_over ? 2 : 0);
+}
+
+int lap_max_after(int lap_max, bool humans_active) {
+  return humans_active ? lap_max : kAllComputerLapMax;
+}
+
+bool quit_is_due(int victory_lap, int lap_max) {
+  return victory_lap > lap_max;
+}
+
+}  // namespace tollmark
