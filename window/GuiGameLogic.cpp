@@ -7,7 +7,6 @@
 #include "window/GuiLookups.hpp"
 #include "window/GuiPlayerMovement.hpp"
 #include "window/GuiStatWindow.hpp"
-#include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
 
