@@ -2,262 +2,48 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBrush>
-#include <QColor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsEllipseItem>
-#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
-#include <QKeyEvent>
-#include <QPen>
 #include <QPolygonF>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
-#include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "window/toolkit/CanvasImpl.hpp"
-#include "window/toolkit/PolygonItem.hpp"
-#include "window/toolkit/TextItem.hpp"
+#include "window/toolkit/Failures.hpp"
+#include "window/toolkit/QtText.hpp"
 #include "window/toolkit/TopLevel.hpp"
+#include "window/toolkit/access/CanvasAccessible.hpp"
+#include "window/toolkit/items/GroupItem.hpp"
+#include "window/toolkit/items/ItemStyle.hpp"
+#include "window/toolkit/items/PolygonItem.hpp"
+#include "window/toolkit/items/TextItem.hpp"
 
 namespace tollmark {
 
 namespace {
+
 constexpr double kEntryPoints = 10;
 constexpr int kEntryColumns = 20;
 constexpr int kEntryHeight = 20;
-}  // namespace
-
-namespace {
-
-// Widgets stack above every item, whatever ids the items reach.
-constexpr double kWidgetZ = 1e18;
 constexpr double kDefaultTextPoints = 10.0;
 // About sixty token images: the four shapes in every automatic colour, so
 // that tokens stacked on one space in a large game are copied, not stroked.
 constexpr qsizetype kPolygonImageBytes = qsizetype{2} << 20;
-
-QString to_qstring(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string to_std(const QString& text) {
-  return text.toUtf8().toStdString();
-}
-
-// An unknown colour name paints as no colour rather than failing.
-std::optional<QColor> parse_colour(const std::string& name) {
-  if (name.empty()) {
-    return std::nullopt;
-  }
-  const QColor colour =
-      QColor::fromString(QAnyStringView(name.data(), static_cast<qsizetype>(name.size())));
-  if (!colour.isValid()) {
-    return std::nullopt;
-  }
-  return colour;
-}
-
-QPen make_pen(const std::string& outline, double width) {
-  const auto colour = parse_colour(outline);
-  if (!colour || width <= 0) {
-    return Qt::NoPen;
-  }
-  // Mitred joins keep rectangle frames square at the corners.
-  return QPen(QBrush(*colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-}
-
-QBrush make_brush(const std::string& fill) {
-  const auto colour = parse_colour(fill);
-  return colour ? QBrush(*colour) : QBrush(Qt::NoBrush);
-}
 
 // Text is the one kind that is not a filled and outlined shape.
 QAbstractGraphicsShapeItem* as_shape(QGraphicsItem* item, bool is_text) {
   return is_text ? nullptr : static_cast<QAbstractGraphicsShapeItem*>(item);
 }
 
-// What the exception being handled says about itself.
-std::string current_failure() {
-  try {
-    throw;
-  } catch (const std::exception& failure) {
-    return failure.what();
-  } catch (...) {
-    return "unknown failure";
-  }
-}
-
-// A callback must never unwind through Qt's event dispatch. WindowClosed is the
-// normal way out of a game step once the window is gone: back to the event
-// loop, in silence. Any other failure ends the click where it failed, and is told.
-void run_guarded(TopLevel& top, const QPushButton& button, const std::function<void()>& callback) {
-  try {
-    callback();
-  } catch (const WindowClosed&) {
-  } catch (...) {
-    top.report_failure("\"" + button.text().toStdString() + "\" failed: " + current_failure());
-  }
-}
-
-// Paints nothing itself: only the children it carries.
-class GroupItem final : public QGraphicsItem {
- public:
-  GroupItem() { setFlag(QGraphicsItem::ItemHasNoContents); }
-  QRectF boundingRect() const override { return {}; }
-  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-};
-
 }  // namespace
 
-namespace toolkit {
-
-CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent,
-                       std::function<std::string(ItemId)> text_of)
-    : QGraphicsView(scene, parent), _reading(*this, std::move(text_of)) {
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setRenderHint(QPainter::Antialiasing);
-  setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-  setTransformationAnchor(QGraphicsView::AnchorViewCenter);
-  setResizeAnchor(QGraphicsView::AnchorViewCenter);
-  setAlignment(Qt::AlignCenter);
-  // The window's background shows around and behind the items.
-  setBackgroundRole(QPalette::Window);
-  viewport()->setBackgroundRole(QPalette::Window);
-  setMinimumSize(1, 1);
-}
-
-QSize CanvasView::sizeHint() const {
-  const QRectF rect = sceneRect();
-  return {qRound(rect.width()), qRound(rect.height())};
-}
-
-void CanvasView::fit() {
-  // Not fitInView: it keeps a margin, so a viewport the canvas's size would
-  // not come out at exactly 1:1.
-  const QRectF rect = sceneRect();
-  const QSize size = viewport()->size();
-  if (rect.isEmpty() || size.isEmpty()) {
-    return;
-  }
-  const qreal scale = std::min(size.width() / rect.width(), size.height() / rect.height());
-  setTransform(QTransform::fromScale(scale, scale));
-  centerOn(rect.center());
-}
-
-void CanvasView::resizeEvent(QResizeEvent* event) {
-  QGraphicsView::resizeEvent(event);
-  fit();
-}
-
-bool CanvasView::focusNextPrevChild(bool next) {
-  // Past the last control on the canvas Tab comes round to the first again,
-  // rather than leaving the canvas: the window holds nothing else to reach.
-  if (QGraphicsView::focusNextPrevChild(next)) {
-    return true;
-  }
-  if (scene() && scene()->focusItem()) {
-    scene()->setFocusItem(nullptr);
-    return QGraphicsView::focusNextPrevChild(next);
-  }
-  return false;
-}
-
-CanvasButton::CanvasButton() {
-  setFocusPolicy(Qt::TabFocus);
-}
-
-void CanvasButton::focusInEvent(QFocusEvent* event) {
-  // Styles draw the focus only where it came from the keyboard, which they
-  // learn from the window; inside the canvas this button is a window of its
-  // own that the application never marks, and it takes focus from nothing
-  // else.
-  setAttribute(Qt::WA_KeyboardFocusChange);
-  QPushButton::focusInEvent(event);
-}
-
-void CanvasButton::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  // The keypad's Enter counts as Enter; with Ctrl, Alt or Shift it is not a press.
-  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    if (!event->isAutoRepeat()) {
-      click();
-    }
-    return;
-  }
-  QPushButton::keyPressEvent(event);
-}
-
-PlacedWidget::PlacedWidget(QGraphicsProxyWidget* proxy, double canvas_width)
-    : _proxy(proxy), _canvas_width(canvas_width), _focus_policy(proxy->widget()->focusPolicy()) {
-  _proxy->setZValue(kWidgetZ);
-  place(0, 0);
-}
-
-void PlacedWidget::place(double x, double y) {
-  _position = {x, y};
-  _proxy->setPos(x, y);
-  QWidget* widget = _proxy->widget();
-  const bool shown = x < _canvas_width;
-  if (!shown) {
-    // The scene's focus item, whether or not the window is active just now.
-    const QGraphicsScene* scene = _proxy->scene();
-    _had_focus = _had_focus || (scene && scene->focusItem() == _proxy);
-    widget->clearFocus();
-    _proxy->clearFocus();
-    widget->setFocusPolicy(Qt::NoFocus);
-    _proxy->setFocusPolicy(Qt::NoFocus);
-  }
-  _proxy->setVisible(shown);
-  _proxy->setEnabled(shown);
-  if (shown) {
-    widget->setFocusPolicy(_focus_policy);
-    _proxy->setFocusPolicy(_focus_policy);
-    // A keyboard player who pressed a button that then went away for a while
-    // (the die during a move) finds the keyboard on it again, unless it has
-    // gone elsewhere meanwhile.
-    QGraphicsScene* scene = _proxy->scene();
-    if (_had_focus && scene && !scene->focusItem()) {
-      // The widget inside too: Tab moves on from the widget that has focus
-      // within the proxy, and would otherwise only find this one.
-      _proxy->setFocus(Qt::OtherFocusReason);
-      widget->setFocus(Qt::OtherFocusReason);
-    }
-    _had_focus = false;
-  }
-}
-
-ButtonImpl::ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width)
-    : _button(button), _placed(proxy, canvas_width) {}
-
-void ButtonImpl::set_label(const std::string& label) {
-  _button->setText(to_qstring(label));
-  _button->adjustSize();
-}
-
-std::string ButtonImpl::label() const {
-  return to_std(_button->text());
-}
-
-EntryImpl::EntryImpl(QGraphicsProxyWidget* proxy, QLineEdit* edit, double canvas_width)
-    : _edit(edit), _placed(proxy, canvas_width) {}
-
-std::string EntryImpl::text() const {
-  return to_std(_edit->text());
-}
-
-void EntryImpl::set_text(const std::string& text) {
-  _edit->setText(to_qstring(text));
-}
-
-}  // namespace toolkit
+using toolkit::make_brush;
+using toolkit::make_pen;
+using toolkit::to_qstring;
 
 Canvas::Impl::Impl(TopLevel& top_level, double canvas_width, double canvas_height)
     : top(top_level),
@@ -450,7 +236,7 @@ void Canvas::remove(ItemId id) {
 }
 
 GroupId Canvas::create_group() {
-  auto group = std::make_unique<GroupItem>();
+  auto group = std::make_unique<toolkit::GroupItem>();
   _impl->scene->addItem(group.get());
   _impl->groups.push_back({group.release()});
   return GroupId{_impl->groups.size() - 1};
@@ -493,7 +279,7 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
   QPushButton* raw = button.get();
   QObject::connect(raw, &QPushButton::clicked, raw,
                    [&top = _impl->top, raw, callback = std::move(on_press)] {
-                     run_guarded(top, *raw, callback);
+                     toolkit::run_guarded(top, *raw, callback);
                    });
   QGraphicsProxyWidget* proxy = _impl->scene->addWidget(button.release());
   QFont font = QApplication::font();
@@ -594,7 +380,7 @@ RandomSource& Canvas::random_source() {
 }
 
 void Canvas::report_current_failure(const std::string& during) {
-  _impl->top.report_failure(during + ": " + current_failure());
+  _impl->top.report_failure(during + ": " + toolkit::current_failure());
 }
 
 void Canvas::pack() {

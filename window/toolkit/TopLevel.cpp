@@ -11,30 +11,15 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <iostream>
-#include <random>
-#include <stdexcept>
-#include <thread>
 #include <vector>
+
+#include "window/toolkit/QtText.hpp"
 
 namespace tollmark {
 
 namespace {
-
-class SystemRandom final : public RandomSource {
- public:
-  int uniform(int low, int high) override {
-    if (low > high) {
-      throw std::invalid_argument("uniform: low is above high");
-    }
-    return std::uniform_int_distribution<int>(low, high)(_engine);
-  }
-
- private:
-  std::mt19937 _engine{std::random_device{}()};
-};
 
 // The window keeps its widgets through a close: game code further up the stack
 // may still refer to them, and they go when their owners do.
@@ -65,18 +50,6 @@ QMargins frame_margins(QWidget& window) {
 }
 
 }  // namespace
-
-std::unique_ptr<RandomSource> make_system_random() {
-  return std::make_unique<SystemRandom>();
-}
-
-PauseFunction sleeping_pause() {
-  return [](int ms) {
-    if (ms > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-  };
-}
 
 struct TopLevel::Impl {
   // QApplication keeps references to argc and argv for its whole life.
@@ -117,12 +90,11 @@ TopLevel::~TopLevel() {
 }
 
 void TopLevel::set_title(const std::string& title) {
-  _impl->window->setWindowTitle(
-      QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  _impl->window->setWindowTitle(toolkit::to_qstring(title));
 }
 
 std::string TopLevel::title() const {
-  return _impl->window->windowTitle().toUtf8().toStdString();
+  return toolkit::to_std(_impl->window->windowTitle());
 }
 
 void TopLevel::set_background(const std::string& colour) {

@@ -5,17 +5,11 @@
 #include <string>
 
 #include "rules/RandomSource.hpp"
+#include "window/toolkit/SystemSources.hpp"
 
 class QWidget;
 
 namespace tollmark {
-
-// Seeded from the operating system's entropy at start.
-std::unique_ptr<RandomSource> make_system_random();
-
-// A blocking wait of so many milliseconds; tests make it instant.
-using PauseFunction = std::function<void(int ms)>;
-PauseFunction sleeping_pause();
 
 // Hears of a failure that play carries on from, as one line of text.
 using FailureReport = std::function<void(const std::string& line)>;

@@ -18,15 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "window/toolkit/Canvas.hpp"
+#include "rules/CanvasItemId.hpp"
 
 class QGraphicsItem;
 class QGraphicsView;
+class QRectF;
 
 namespace tollmark::toolkit {
 
 class ReadingOrder {
  public:
+  using ItemId = CanvasItemId;
+
   struct Node {
     enum class Kind { group, item, widget };
     Kind kind = Kind::item;
@@ -79,8 +82,7 @@ class ReadingOrder {
   mutable std::map<int, std::vector<Node*>> _grouped;
 };
 
-// The view's own accessible interface: answers for the reading order. Made for
-// every view that carries a reading order, and for the widgets placed on one.
-QAccessibleInterface* canvas_accessible_factory(const QString& class_name, QObject* object);
+// Where a part of the scene shows on the screen: the view's scale and place applied.
+QRect on_screen(const QGraphicsView& view, const QRectF& scene_rect);
 
 }  // namespace tollmark::toolkit

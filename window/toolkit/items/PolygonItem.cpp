@@ -1,4 +1,4 @@
-#include "window/toolkit/PolygonItem.hpp"
+#include "window/toolkit/items/PolygonItem.hpp"
 
 #include <QDataStream>
 #include <QIODevice>

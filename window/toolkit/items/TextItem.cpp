@@ -1,4 +1,4 @@
-#include "window/toolkit/TextItem.hpp"
+#include "window/toolkit/items/TextItem.hpp"
 
 #include <QApplication>
 #include <QFontMetricsF>

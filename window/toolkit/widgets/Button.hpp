@@ -1,0 +1,43 @@
+#pragma once
+
+// Private to the toolkit layer: a push button on the canvas.
+
+#include <QGraphicsProxyWidget>
+#include <QPushButton>
+
+#include <string>
+
+#include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/access/ReadingHost.hpp"
+#include "window/toolkit/widgets/PlacedWidget.hpp"
+
+namespace tollmark::toolkit {
+
+// Takes the keyboard only by Tab, never from a click, shows when it has it,
+// and is pressed by Space or Enter then.
+class CanvasButton final : public QPushButton, public PlacedOnCanvas {
+ public:
+  CanvasButton();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class ButtonImpl final : public PushButton {
+ public:
+  ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width);
+  void set_label(const std::string& label) override;
+  std::string label() const override;
+  void place(double x, double y) override { _placed.place(x, y); }
+  Point position() const override { return _placed.position(); }
+
+  QPushButton& button() const { return *_button; }
+  QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }
+
+ private:
+  QPushButton* _button;
+  PlacedWidget _placed;
+};
+
+}  // namespace tollmark::toolkit
