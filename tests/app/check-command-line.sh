@@ -59,20 +59,29 @@ unused=99
 while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do
   unused=$((unused + 1))
 done
-while IFS='|' read -r name env args; do
+# The second line says what would help and never asks for what is already
+# set: Qt's Wayland platform is installed here (scripts/install-deps), so only
+# the displays and the platform are left to name.
+choose="choose a platform with -platform or QT_QPA_PLATFORM"
+while IFS='|' read -r name env args advice; do
   # shellcheck disable=SC2086 # $env and $args are word lists
   run "${name// /-}" env $env "$game" $args
   [ "$status" -eq 1 ] || fail "$name: exited $status, expected 1 (134 is an abort)"
+  expected_first='^tollmark: could not open a display \(.+\)$'
+  first=$(sed -n 1p <<<"$err") second=$(sed -n 2p <<<"$err")
   lines=$(grep -c "" <<<"$err")
-  if ! grep -q '^tollmark: could not open a display' <<<"$err" || [ "$lines" -gt 2 ]; then
-    fail "$name: expected two lines saying no display could be opened, got:
+  if [[ ! $first =~ $expected_first ]] || [ "$lines" -ne 2 ] ||
+    [ "$second" != "tollmark: $advice" ]; then
+    fail "$name: expected the reason and 'tollmark: $advice', got:
 $err"
   fi
-  grep -q 'DISPLAY' <<<"$err" || fail "$name: the message does not name DISPLAY"
 done <<CASES
-no display at all||
-an X display nobody serves|DISPLAY=:$unused|
-a platform that is not installed||-platform nosuchplatform
+no display at all|||set DISPLAY or WAYLAND_DISPLAY, or $choose
+an X display nobody serves|DISPLAY=:$unused||set WAYLAND_DISPLAY, or $choose
+a Wayland display nobody serves|WAYLAND_DISPLAY=tollmark-nobody||set DISPLAY, or $choose
+both displays, neither served|DISPLAY=:$unused WAYLAND_DISPLAY=tollmark-nobody||$choose
+a platform that is not installed||-platform nosuchplatform|choose another platform than nosuchplatform
+X11 chosen, no X display|QT_QPA_PLATFORM=xcb||set DISPLAY, or choose another platform than xcb
 CASES
 
 # -platform: with no display the offscreen platform is the only way to start.
