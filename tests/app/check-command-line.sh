@@ -3,9 +3,11 @@
 # a mistyped option must answer without any display, a start with no display
 # must say so and exit 1 (not abort), and the toolkit's own options must
 # still reach the toolkit.
-# Usage: check-command-line.sh TOLLMARK VERSION
+# On X11 the window names its desktop entry by its class and carries the
+# game's icon, so that docks and window lists show it as the entry's.
+# Usage: check-command-line.sh TOLLMARK VERSION DESKTOP_ENTRY
 set -uo pipefail
-game=${1:?tollmark binary} version=${2:?version}
+game=${1:?tollmark binary} version=${2:?version} desktop_entry=${3:?desktop entry}
 # shellcheck source=../support/private-xvfb.sh
 source "$(dirname "$0")/../support/private-xvfb.sh"
 
@@ -104,10 +106,21 @@ pids+=("$xvfb_pid")
 display=$xvfb_display
 "$game" -display "$display" >"$work/x.out" 2>"$work/x.err" &
 pids+=("$!")
-if ! DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible \
-    --name '^Tollmark - Vaultacre$' >/dev/null; then
+window=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible \
+  --name '^Tollmark - Vaultacre$' | head -n1)
+if [ -z "$window" ]; then
   fail "-display $display: no window appeared there:
 $(cat "$work/x.err")"
+else
+  wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+  startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+  [ "$wm_class" = "WM_CLASS(STRING) = \"tollmark\", \"$startup_class\"" ] ||
+    fail "the window's class is '$wm_class', the desktop entry's StartupWMClass '$startup_class'"
+  # _NET_WM_ICON holds width, height and the pixels of each size.
+  icon=$(DISPLAY=$display xprop -id "$window" -notype 32c _NET_WM_ICON)
+  [[ $icon == "_NET_WM_ICON = "[1-9]* ]] ||
+    fail "the window carries no icon: ${icon:0:120}"
+  echo "X11: $wm_class; icon starts ${icon:15:30}"
 fi
 
 if [ "$failures" -ne 0 ]; then
