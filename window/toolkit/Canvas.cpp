@@ -10,13 +10,20 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPen>
+#include <QPointer>
 #include <QPolygonF>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -105,6 +112,52 @@ void run_guarded(TopLevel& top, const QPushButton& button, const std::function<v
   }
 }
 
+// The places on the canvas were laid out around buttons of the size Qt's own
+// Fusion style gives them. Roomier styles would push a button out of its
+// frame or into its neighbour, so no button grows beyond that size; a style
+// with smaller buttons keeps its own.
+QSize largest_button_size(const QPushButton& button) {
+  static QPointer<QStyle> reference;
+  if (!reference) {
+    reference = QStyleFactory::create(QStringLiteral("Fusion"));
+    reference->setParent(QCoreApplication::instance());
+  }
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, option.text);
+  return reference->sizeFromContents(QStyle::CT_PushButton, &option, text, &button);
+}
+
+// A control on the canvas counts as inactive until the window has had a
+// click, and some styles, dark ones above all, dim inactive text below what
+// stays readable on their buttons and fields: the controls keep their active
+// colours. (Only the inactive colours are fixed here; the active ones still
+// follow the application's palette.)
+void keep_active_colours(QWidget& widget) {
+  QPalette palette = widget.palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colour_role = static_cast<QPalette::ColorRole>(role);
+    palette.setBrush(QPalette::Inactive, colour_role, palette.brush(QPalette::Active, colour_role));
+  }
+  widget.setPalette(palette);
+}
+
+// Relative luminance, as the contrast of text with its background is measured.
+double luminance(QColor colour) {
+  const auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double contrast(QColor a, QColor b) {
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // Paints nothing itself: only the children it carries.
 class GroupItem final : public QGraphicsItem {
  public:
@@ -174,6 +227,15 @@ CanvasButton::CanvasButton() {
   setFocusPolicy(Qt::TabFocus);
 }
 
+// The proxy that carries the button sizes it from these as well.
+QSize CanvasButton::sizeHint() const {
+  return QPushButton::sizeHint().boundedTo(largest_button_size(*this));
+}
+
+QSize CanvasButton::minimumSizeHint() const {
+  return QPushButton::minimumSizeHint().boundedTo(largest_button_size(*this));
+}
+
 void CanvasButton::focusInEvent(QFocusEvent* event) {
   // Styles draw the focus only where it came from the keyboard, which they
   // learn from the window; inside the canvas this button is a window of its
@@ -193,6 +255,46 @@ void CanvasButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+void CanvasEntry::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (style_draws_edge()) {
+    return;
+  }
+  QPainter painter(this);
+  QColor edge = palette().color(QPalette::Text);
+  edge.setAlphaF(0.5);
+  painter.setPen(edge);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool CanvasEntry::style_draws_edge() const {
+  const QPalette& colours = palette();
+  if (_probed_style == style() && _probed_palette == colours.cacheKey() && _probed_size == size()) {
+    return _style_draws_edge;
+  }
+  _probed_style = style();
+  _probed_palette = colours.cacheKey();
+  _probed_size = size();
+  // The style's field drawn alone, on its own base colour: an edge that does
+  // not stand out from the middle of the field is no edge.
+  const QColor base = colours.color(QPalette::Base);
+  QImage probe(size(), QImage::Format_RGB32);
+  probe.fill(base);
+  {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QPainter painter(&probe);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  }
+  const int x = probe.width() / 2;
+  const QColor middle = probe.pixelColor(x, probe.height() / 2);
+  const double top = contrast(probe.pixelColor(x, 0), middle);
+  const double bottom = contrast(probe.pixelColor(x, probe.height() - 1), middle);
+  // Faint frames such as Fusion's on white stand out by about 2:1.
+  _style_draws_edge = std::min(top, bottom) >= 1.5;
+  return _style_draws_edge;
 }
 
 PlacedWidget::PlacedWidget(QGraphicsProxyWidget* proxy, double canvas_width)
@@ -499,6 +601,7 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
   QFont font = QApplication::font();
   font.setPixelSize(toolkit::points_to_pixels(point_size));
   raw->setFont(font);
+  keep_active_colours(*raw);
   auto wrapper = std::make_unique<toolkit::ButtonImpl>(proxy, raw, _impl->width);
   wrapper->set_label(label);
   _impl->buttons.push_back(std::move(wrapper));
@@ -515,6 +618,7 @@ Entry& Canvas::create_entry() {
   raw->setTextMargins(0, 0, 0, 0);
   raw->setFixedSize(QFontMetrics(font).averageCharWidth() * kEntryColumns + 8, kEntryHeight);
   QGraphicsProxyWidget* proxy = _impl->scene->addWidget(edit.release());
+  keep_active_colours(*raw);
   _impl->entries.push_back(std::make_unique<toolkit::EntryImpl>(proxy, raw, _impl->width));
   return *_impl->entries.back();
 }

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSize>
+#include <QStyle>
 
 #include <functional>
 #include <map>
@@ -49,13 +51,29 @@ class CanvasView : public QGraphicsView {
 class CanvasButton final : public QPushButton {
  public:
   CanvasButton();
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-class CanvasEntry final : public QLineEdit {};
+// The two entries meet edge to edge, and a style may draw a field this low
+// without any frame; then the entry draws a faint edge of its own, so that
+// they do not run into one block.
+class CanvasEntry final : public QLineEdit {
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool style_draws_edge() const;
+  // What style_draws_edge found, and for which style, palette and size.
+  mutable qint64 _probed_palette = -1;
+  mutable const QStyle* _probed_style = nullptr;
+  mutable QSize _probed_size;
+  mutable bool _style_draws_edge = true;
+};
 
 // A widget on the canvas. Placing it at or beyond the right edge hides it and
 // takes it out of the focus chain, so neither mouse nor keyboard reach it.
