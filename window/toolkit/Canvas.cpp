@@ -9,6 +9,7 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
@@ -129,11 +130,12 @@ QSize largest_button_size(const QPushButton& button) {
   return reference->sizeFromContents(QStyle::CT_PushButton, &option, text, &button);
 }
 
-// A control on the canvas counts as inactive until the window has had a
-// click, and some styles, dark ones above all, dim inactive text below what
-// stays readable on their buttons and fields: the controls keep their active
-// colours. (Only the inactive colours are fixed here; the active ones still
-// follow the application's palette.)
+// A control on the canvas is drawn in the inactive colours whenever the
+// window is not the active one, often until it has had a click, and some
+// styles, dark ones above all, dim inactive text below what stays readable on
+// their buttons and fields: the controls keep their active colours. (Only
+// the inactive colours are fixed here; the active ones still follow the
+// application's palette.)
 void keep_active_colours(QWidget& widget) {
   QPalette palette = widget.palette();
   for (int role = 0; role < QPalette::NColorRoles; ++role) {
