@@ -3,9 +3,11 @@
 # a mistyped option must answer without any display, a start with no display
 # must say so and exit 1 (not abort), and the toolkit's own options must
 # still reach the toolkit.
-# Usage: check-command-line.sh TOLLMARK VERSION
+# On X11 the window names its desktop entry by its class and carries the
+# game's icon, so that docks and window lists show it as the entry's.
+# Usage: check-command-line.sh TOLLMARK VERSION DESKTOP_ENTRY
 set -uo pipefail
-game=${1:?tollmark binary} version=${2:?version}
+game=${1:?tollmark binary} version=${2:?version} desktop_entry=${3:?desktop entry}
 # shellcheck source=../support/private-xvfb.sh
 source "$(dirname "$0")/../support/private-xvfb.sh"
 
@@ -59,20 +61,29 @@ unused=99
 while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do
   unused=$((unused + 1))
 done
-while IFS='|' read -r name env args; do
+# The second line says what would help and never asks for what is already
+# set: Qt's Wayland platform is installed here (scripts/install-deps), so only
+# the displays and the platform are left to name.
+choose="choose a platform with -platform or QT_QPA_PLATFORM"
+while IFS='|' read -r name env args advice; do
   # shellcheck disable=SC2086 # $env and $args are word lists
   run "${name// /-}" env $env "$game" $args
   [ "$status" -eq 1 ] || fail "$name: exited $status, expected 1 (134 is an abort)"
+  expected_first='^tollmark: could not open a display \(.+\)$'
+  first=$(sed -n 1p <<<"$err") second=$(sed -n 2p <<<"$err")
   lines=$(grep -c "" <<<"$err")
-  if ! grep -q '^tollmark: could not open a display' <<<"$err" || [ "$lines" -gt 2 ]; then
-    fail "$name: expected two lines saying no display could be opened, got:
+  if [[ ! $first =~ $expected_first ]] || [ "$lines" -ne 2 ] ||
+    [ "$second" != "tollmark: $advice" ]; then
+    fail "$name: expected the reason and 'tollmark: $advice', got:
 $err"
   fi
-  grep -q 'DISPLAY' <<<"$err" || fail "$name: the message does not name DISPLAY"
 done <<CASES
-no display at all||
-an X display nobody serves|DISPLAY=:$unused|
-a platform that is not installed||-platform nosuchplatform
+no display at all|||set DISPLAY or WAYLAND_DISPLAY, or $choose
+an X display nobody serves|DISPLAY=:$unused||set WAYLAND_DISPLAY, or $choose
+a Wayland display nobody serves|WAYLAND_DISPLAY=tollmark-nobody||set DISPLAY, or $choose
+both displays, neither served|DISPLAY=:$unused WAYLAND_DISPLAY=tollmark-nobody||$choose
+a platform that is not installed||-platform nosuchplatform|choose another platform than nosuchplatform
+X11 chosen, no X display|QT_QPA_PLATFORM=xcb||set DISPLAY, or choose another platform than xcb
 CASES
 
 # -platform: with no display the offscreen platform is the only way to start.
@@ -95,10 +106,21 @@ pids+=("$xvfb_pid")
 display=$xvfb_display
 "$game" -display "$display" >"$work/x.out" 2>"$work/x.err" &
 pids+=("$!")
-if ! DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible \
-    --name '^Tollmark - Vaultacre$' >/dev/null; then
+window=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible \
+  --name '^Tollmark - Vaultacre$' | head -n1)
+if [ -z "$window" ]; then
   fail "-display $display: no window appeared there:
 $(cat "$work/x.err")"
+else
+  wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+  startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+  [ "$wm_class" = "WM_CLASS(STRING) = \"tollmark\", \"$startup_class\"" ] ||
+    fail "the window's class is '$wm_class', the desktop entry's StartupWMClass '$startup_class'"
+  # _NET_WM_ICON holds width, height and the pixels of each size.
+  icon=$(DISPLAY=$display xprop -id "$window" -notype 32c _NET_WM_ICON)
+  [[ $icon == "_NET_WM_ICON = "[1-9]* ]] ||
+    fail "the window carries no icon: ${icon:0:120}"
+  echo "X11: $wm_class; icon starts ${icon:15:30}"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -65,6 +65,15 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-pl
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
 done
 
+# Without these the game still runs, but on a Wayland session only through
+# XWayland, and without its icon.
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+for package in qt6-wayland libqt6svg6; do
+  tr ',|' '\n\n' <<<"$recommends" | awk '{print $1}' | grep -qxF "$package" ||
+    fail "Recommends lacks $package"
+done
+
 # The default profile, as a package archive would run it; an error or a
 # warning fails, and the whole report is shown either way.
 echo "lintian ${deb##*/}:"

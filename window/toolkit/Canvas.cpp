@@ -21,6 +21,7 @@
 #include "window/toolkit/items/ItemStyle.hpp"
 #include "window/toolkit/items/PolygonItem.hpp"
 #include "window/toolkit/items/TextItem.hpp"
+#include "window/toolkit/widgets/ControlLook.hpp"
 
 namespace tollmark {
 
@@ -285,6 +286,7 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
   QFont font = QApplication::font();
   font.setPixelSize(toolkit::points_to_pixels(point_size));
   raw->setFont(font);
+  toolkit::keep_active_colours(*raw);
   auto wrapper = std::make_unique<toolkit::ButtonImpl>(proxy, raw, _impl->width);
   wrapper->set_label(label);
   _impl->buttons.push_back(std::move(wrapper));
@@ -301,6 +303,7 @@ Entry& Canvas::create_entry() {
   raw->setTextMargins(0, 0, 0, 0);
   raw->setFixedSize(QFontMetrics(font).averageCharWidth() * kEntryColumns + 8, kEntryHeight);
   QGraphicsProxyWidget* proxy = _impl->scene->addWidget(edit.release());
+  toolkit::keep_active_colours(*raw);
   _impl->entries.push_back(std::make_unique<toolkit::EntryImpl>(proxy, raw, _impl->width));
   return *_impl->entries.back();
 }

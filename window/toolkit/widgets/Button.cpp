@@ -3,11 +3,20 @@
 #include <QKeyEvent>
 
 #include "window/toolkit/QtText.hpp"
+#include "window/toolkit/widgets/ControlLook.hpp"
 
 namespace tollmark::toolkit {
 
 CanvasButton::CanvasButton() {
   setFocusPolicy(Qt::TabFocus);
+}
+
+QSize CanvasButton::sizeHint() const {
+  return QPushButton::sizeHint().boundedTo(largest_button_size(*this));
+}
+
+QSize CanvasButton::minimumSizeHint() const {
+  return QPushButton::minimumSizeHint().boundedTo(largest_button_size(*this));
 }
 
 void CanvasButton::focusInEvent(QFocusEvent* event) {

@@ -18,6 +18,9 @@ namespace tollmark::toolkit {
 class CanvasButton final : public QPushButton, public PlacedOnCanvas {
  public:
   CanvasButton();
+  // The proxy that carries the button sizes it from these as well.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -1,8 +1,55 @@
 #include "window/toolkit/widgets/EntryField.hpp"
 
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
 #include "window/toolkit/QtText.hpp"
+#include "window/toolkit/widgets/ControlLook.hpp"
 
 namespace tollmark::toolkit {
+
+void CanvasEntry::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (style_draws_edge()) {
+    return;
+  }
+  QPainter painter(this);
+  QColor edge = palette().color(QPalette::Text);
+  edge.setAlphaF(0.5);
+  painter.setPen(edge);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool CanvasEntry::style_draws_edge() const {
+  const QPalette& colours = palette();
+  if (_probed_style == style() && _probed_palette == colours.cacheKey() && _probed_size == size()) {
+    return _style_draws_edge;
+  }
+  _probed_style = style();
+  _probed_palette = colours.cacheKey();
+  _probed_size = size();
+  // The style's field drawn alone, on its own base colour: an edge that does
+  // not stand out from the middle of the field is no edge.
+  const QColor base = colours.color(QPalette::Base);
+  QImage probe(size(), QImage::Format_RGB32);
+  probe.fill(base);
+  {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QPainter painter(&probe);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  }
+  const int x = probe.width() / 2;
+  const QColor middle = probe.pixelColor(x, probe.height() / 2);
+  const double top = contrast(probe.pixelColor(x, 0), middle);
+  const double bottom = contrast(probe.pixelColor(x, probe.height() - 1), middle);
+  // Faint frames such as Fusion's on white stand out by about 2:1.
+  _style_draws_edge = std::min(top, bottom) >= 1.5;
+  return _style_draws_edge;
+}
 
 EntryImpl::EntryImpl(QGraphicsProxyWidget* proxy, QLineEdit* edit, double canvas_width)
     : _edit(edit), _placed(proxy, canvas_width) {}

@@ -4,6 +4,8 @@
 
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
+#include <QSize>
+#include <QStyle>
 
 #include <string>
 
@@ -13,7 +15,21 @@
 
 namespace tollmark::toolkit {
 
-class CanvasEntry final : public QLineEdit, public PlacedOnCanvas {};
+// The two entries meet edge to edge, and a style may draw a field this low
+// without any frame; then the entry draws a faint edge of its own, so that
+// they do not run into one block.
+class CanvasEntry final : public QLineEdit, public PlacedOnCanvas {
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool style_draws_edge() const;
+  // What style_draws_edge found, and for which style, palette and size.
+  mutable qint64 _probed_palette = -1;
+  mutable const QStyle* _probed_style = nullptr;
+  mutable QSize _probed_size;
+  mutable bool _style_draws_edge = true;
+};
 
 class EntryImpl final : public Entry {
  public:
