@@ -223,15 +223,23 @@ void PlacedWidget::place(double x, double y) {
     // A keyboard player who pressed a button that then went away for a while
     // (the die during a move) finds the keyboard on it again, unless it has
     // gone elsewhere meanwhile.
-    QGraphicsScene* scene = _proxy->scene();
-    if (_had_focus && scene && !scene->focusItem()) {
-      // The widget inside too: Tab moves on from the widget that has focus
-      // within the proxy, and would otherwise only find this one.
-      _proxy->setFocus(Qt::OtherFocusReason);
-      widget->setFocus(Qt::OtherFocusReason);
+    if (_had_focus) {
+      take_keyboard();
     }
     _had_focus = false;
   }
+}
+
+bool PlacedWidget::take_keyboard() {
+  QGraphicsScene* scene = _proxy->scene();
+  if (!_proxy->isVisible() || !scene || scene->focusItem()) {
+    return false;
+  }
+  // The widget inside too: Tab moves on from the widget that has focus within
+  // the proxy, and would otherwise only find this one.
+  _proxy->setFocus(Qt::OtherFocusReason);
+  _proxy->widget()->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 ButtonImpl::ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width)
@@ -240,6 +248,25 @@ ButtonImpl::ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double 
 void ButtonImpl::set_label(const std::string& label) {
   _button->setText(to_qstring(label));
   _button->adjustSize();
+  // A reader hears the new label of a toggle pressed from the keyboard; the
+  // name change alone does not carry the words for it to speak.
+  const QGraphicsScene* scene = _placed.proxy().scene();
+  if (scene && scene->focusItem() == &_placed.proxy()) {
+    for (QGraphicsView* view : scene->views()) {
+      if (auto* canvas_view = dynamic_cast<CanvasView*>(view); canvas_view && view->hasFocus()) {
+        canvas_view->reading().announce(label);
+      }
+    }
+  }
+}
+
+void ButtonImpl::pass_keyboard_to(PushButton& next) {
+  if (!_placed.took_keyboard()) {
+    return;
+  }
+  if (dynamic_cast<ButtonImpl&>(next)._placed.take_keyboard()) {
+    _placed.forget_keyboard();
+  }
 }
 
 std::string ButtonImpl::label() const {
@@ -546,6 +573,18 @@ void Canvas::add_readable(Entry& entry, int place, const std::string& name) {
   widget.setAccessibleName(to_qstring(name));
   if (_impl->view) {
     _impl->view->reading().add_widget(widget, place);
+  }
+}
+
+void Canvas::announce(const std::string& sentence) {
+  if (_impl->view) {
+    _impl->view->reading().announce(sentence);
+  }
+}
+
+void Canvas::set_reading(ItemId id, const std::string& name) {
+  if (_impl->view) {
+    _impl->view->reading().rename(id, name);
   }
 }
 

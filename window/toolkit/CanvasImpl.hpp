@@ -65,6 +65,11 @@ class PlacedWidget {
   void place(double x, double y);
   Point position() const { return _position; }
   QGraphicsProxyWidget& proxy() const { return *_proxy; }
+  // Hidden while it had the keyboard, which has not come back since.
+  bool took_keyboard() const { return _had_focus; }
+  void forget_keyboard() { _had_focus = false; }
+  // Takes the keyboard while shown, when nothing else on the canvas has it.
+  bool take_keyboard();
 
  private:
   QGraphicsProxyWidget* _proxy;
@@ -83,6 +88,7 @@ class ButtonImpl final : public PushButton {
   std::string label() const override;
   void place(double x, double y) override { _placed.place(x, y); }
   Point position() const override { return _placed.position(); }
+  void pass_keyboard_to(PushButton& next) override;
 
   QPushButton& button() const { return *_button; }
   QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }
