@@ -21,6 +21,7 @@ GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
     : _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)),
       _tollmark(tollmark),
       _narration(std::make_unique<Narration>(*_canvas, _tollmark)) {
+  _canvas->set_reading_name("playing area");
   create_game_board();
   _stats = std::make_unique<GuiStatWindow>(*_canvas, _tollmark);
   _add_button = std::make_unique<GuiAddPlayerButton>(*_canvas, _tollmark, *this);

@@ -582,6 +582,12 @@ void Canvas::announce(const std::string& sentence) {
   }
 }
 
+void Canvas::set_reading_name(const std::string& name) {
+  if (_impl->view) {
+    _impl->view->setAccessibleName(to_qstring(name));
+  }
+}
+
 void Canvas::set_reading(ItemId id, const std::string& name) {
   if (_impl->view) {
     _impl->view->reading().rename(id, name);

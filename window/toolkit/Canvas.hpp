@@ -128,6 +128,8 @@ class Canvas {
   // through the buttons and entries on the canvas in the order they were
   // created, whether readable or not.
   void name_reading_place(int place, const std::string& name);
+  // What a reader calls the canvas as a whole.
+  void set_reading_name(const std::string& name);
   void add_readable(ItemId id, int place, const std::string& name = {});
   void add_readable(PushButton& button, int place, const std::string& description = {});
   void add_readable(Entry& entry, int place, const std::string& name);
