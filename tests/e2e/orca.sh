@@ -7,6 +7,9 @@
 # sound server would leave Orca waiting.
 #
 #   orca.sh TOLLMARK LSAN_SUPP
+#
+# With ORCA_KEEP=DIR the run's files (Orca's whole debug output among them)
+# are copied to DIR at the end, to see why a run failed.
 set -uo pipefail
 
 game=${1:?tollmark binary}
