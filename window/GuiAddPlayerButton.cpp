@@ -6,6 +6,7 @@
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
 #include "window/GuiPlayer.hpp"
+#include "window/Narration.hpp"
 #include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
@@ -34,7 +35,7 @@ GuiAddPlayerButton::GuiAddPlayerButton(Canvas& canvas, Tollmark& tollmark, GuiHu
 }
 
 void GuiAddPlayerButton::create_add_player_button() {
-  _canvas.name_reading_place(reading::add_player, "add-player panel");
+  _canvas.name_reading_place(reading::add_player, "new player");
   create_labels();
   create_player_entry();
   create_ai_button();
@@ -95,6 +96,8 @@ void GuiAddPlayerButton::add_player_button_press() {
   _hub.update_stats();
   _hub.get_logic().set_cur_player(name);
   ai_player_check(name);
+  Narration& narration = _hub.get_narration();
+  narration.tell(narration.joined_sentence(name));
   icon_switch();
 }
 
@@ -121,6 +124,7 @@ void GuiAddPlayerButton::create_player(const std::string& name, const std::strin
           ? shape_key
           : _icon_choices[static_cast<std::size_t>(shape - kShapeKeys.begin())];
   _canvas.add_readable(token, reading::board, name + ", " + icon);
+  _hub.get_narration().add_token(name, icon);
   move_player_to_go_space(token);
 }
 

@@ -1,5 +1,6 @@
 #include "window/GuiBuyButton.hpp"
 
+#include "window/GuiDiceButton.hpp"
 #include "window/GuiGameLogic.hpp"
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
@@ -43,6 +44,8 @@ void GuiBuyButton::set_buy_button_color(const std::string& cur_player) {
 
 void GuiBuyButton::hide_offer() {
   _button->place(kHiddenX, kButtonY);
+  // Bought from the keyboard: the next thing wanted is the die.
+  _button->pass_keyboard_to(_hub.get_dice_button().button());
   _canvas.set_fill(_buy_button_outline, "");
   _canvas.set_outline(_buy_button_outline, "");
 }
@@ -57,7 +60,6 @@ void GuiBuyButton::modify_space_color(const std::string& cur_player) {
   const OwnerRef owner = space.get_owner();
   if (owner && owner->get().get_name() == cur_player) {
     _canvas.set_fill(*space.get_gui_element(), _canvas.fill(*player.get_gui_element()));
-    _canvas.describe(*space.get_gui_element(), "owned by " + cur_player);
   }
 }
 

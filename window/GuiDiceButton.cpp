@@ -4,6 +4,7 @@
 
 #include "window/GuiGameLogic.hpp"
 #include "window/GuiHub.hpp"
+#include "window/Narration.hpp"
 #include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
@@ -24,7 +25,7 @@ void GuiDiceButton::create_dice() {
   _dice_button = &_canvas.create_button("roll dice", 20, [this] { roll_dice(); });
   _dice_text = _canvas.create_text(1224, 202, std::to_string(_dice_num), 40);
   _canvas.add_readable(_dice_text, reading::die);
-  _canvas.describe(_dice_text, "die");
+  _hub.get_narration().read_die(_dice_text, _dice_num);
   _canvas.add_readable(*_dice_button, reading::die);
   show_dice();
 }
@@ -32,6 +33,7 @@ void GuiDiceButton::create_dice() {
 void GuiDiceButton::roll_dice() {
   _dice_num = _canvas.random_int(1, 6);
   _canvas.set_text(_dice_text, std::to_string(_dice_num));
+  _hub.get_narration().read_die(_dice_text, _dice_num);
   _hub.get_logic().move_player(_dice_num);
 }
 

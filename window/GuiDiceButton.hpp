@@ -15,6 +15,7 @@ class GuiDiceButton {
   void roll_dice();
   void hide_dice();
   void show_dice();
+  PushButton& button() { return *_dice_button; }
   int get_dice_num() const { return _dice_num; }
 
  private:

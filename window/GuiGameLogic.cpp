@@ -7,6 +7,7 @@
 #include "window/GuiLookups.hpp"
 #include "window/GuiPlayerMovement.hpp"
 #include "window/GuiStatWindow.hpp"
+#include "window/Narration.hpp"
 
 namespace tollmark {
 
@@ -33,17 +34,24 @@ void GuiGameLogic::move_player(int num_spaces) {
     return;
   }
   const std::string mover = _cur_player_name;
+  Narration& narration = _hub.get_narration();
+  const Narration::MoveStart start = narration.before_move(mover);
+  const bool was_over = _game_over;
   _movement.move_player(mover, num_spaces);
   // The fade handles waiting clicks, so a player may have been added (and made
   // current) while the token walked. The walk was the mover's, so the rules
   // move is too; the newcomer then keeps the turn and waits for a roll.
   _tollmark.move_player(mover, num_spaces);
+  narration.read_board({mover});
+  const std::string winner = _game_over && !was_over ? _tollmark.check_game_over() : "";
   if (_cur_player_name != mover) {
     set_cur_player(_cur_player_name);
+    narration.tell(narration.move_sentence(start, num_spaces, _cur_player_name, winner));
     _dice_button.show_dice();
     return;
   }
   next_player_turn(mover);
+  narration.tell(narration.move_sentence(start, num_spaces, _cur_player_name, winner));
   check_for_ai_logic();
 }
 
@@ -72,6 +80,7 @@ void GuiGameLogic::set_cur_player(const std::optional<std::string>& name) {
     _cur_player_name = get_players(_tollmark).at_index(0).get_name();
   }
   _stats.show_cur_player_stats(_cur_player_name);
+  _hub.get_narration().read_current_player(_cur_player_name);
   _buy_button.set_buy_button_color(_cur_player_name);
 }
 
@@ -83,6 +92,10 @@ void GuiGameLogic::buy_space() {
     _buy_button.modify_space_color(_cur_player_name);
     _buy_button.set_buy_button_color(_cur_player_name);
     _stats.show_cur_player_stats(_cur_player_name);
+    Narration& narration = _hub.get_narration();
+    narration.read_board();
+    narration.read_current_player(_cur_player_name);
+    narration.tell(narration.purchase_sentence(_cur_player_name));
   }
 }
 
@@ -97,7 +110,6 @@ void GuiGameLogic::player_bankrupt(const std::string& name) {
     _canvas.set_fill(token, "");
     _canvas.set_outline(token, color);
   }
-  _canvas.describe(token, "bankrupt");
 }
 
 void GuiGameLogic::empty_bankrupt_space(GameSpace& space) {
@@ -105,7 +117,6 @@ void GuiGameLogic::empty_bankrupt_space(GameSpace& space) {
   const std::string color = _canvas.fill(tile);
   _canvas.set_fill(tile, "");
   _canvas.set_outline(tile, color);
-  _canvas.describe(tile, "free");
 }
 
 void GuiGameLogic::check_for_winner() {
@@ -195,6 +206,7 @@ bool GuiGameLogic::ai_victory_lap() {
   _lap_max = lap_max_after(_lap_max, humans);
   _victory_lap = count_computer_turn(_victory_lap, humans, _game_over);
   if (quit_is_due(_victory_lap, _lap_max)) {
+    _hub.get_narration().tell(Narration::closing_sentence());
     _tollmark.quit_game();
   }
   return true;
@@ -212,6 +224,9 @@ bool GuiGameLogic::humans_active() const {
 void GuiGameLogic::pick_arbitrary_winner() {
   PlayerMap& players = get_players(_tollmark);
   tollmark::pick_arbitrary_winner(players, players.at(_cur_player_name));
+  Narration& narration = _hub.get_narration();
+  narration.read_current_player(_cur_player_name);
+  narration.tell(narration.fortune_sentence(_cur_player_name));
 }
 
 bool GuiGameLogic::should_ai_buy_space() {

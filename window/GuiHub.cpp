@@ -8,6 +8,7 @@
 #include "window/GuiPlayerMovement.hpp"
 #include "window/GuiSpaces.hpp"
 #include "window/GuiStatWindow.hpp"
+#include "window/Narration.hpp"
 
 namespace tollmark {
 
@@ -17,7 +18,10 @@ constexpr double kCanvasHeight = 1080;
 }  // namespace
 
 GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
-    : _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)), _tollmark(tollmark) {
+    : _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)),
+      _tollmark(tollmark),
+      _narration(std::make_unique<Narration>(*_canvas, _tollmark)) {
+  _canvas->set_reading_name("playing area");
   create_game_board();
   _stats = std::make_unique<GuiStatWindow>(*_canvas, _tollmark);
   _add_button = std::make_unique<GuiAddPlayerButton>(*_canvas, _tollmark, *this);
@@ -26,6 +30,8 @@ GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
   _player_movement = std::make_unique<GuiPlayerMovement>(*_dice_button, *_canvas, _tollmark);
   // Last: the turn controller fetches all of the above from the hub.
   _logic = std::make_unique<GuiGameLogic>(*_canvas, _tollmark, *this);
+  _narration->set_current_read_out(_stats->current_read_out());
+  _narration->read_board();
   _canvas->pack();
 }
 

@@ -14,6 +14,7 @@ class GuiDiceButton;
 class GuiGameLogic;
 class GuiPlayerMovement;
 class GuiStatWindow;
+class Narration;
 
 // Builds the canvas and every window component in a fixed order (which is
 // also their stacking order) and hands the components out. It answers the
@@ -33,6 +34,7 @@ class GuiHub : public WindowHooks {
   GuiBuyButton& get_buy_button() { return *_buy_button; }
   GuiPlayerMovement& get_player_movement() { return *_player_movement; }
   GuiGameLogic& get_logic() { return *_logic; }
+  Narration& get_narration() { return *_narration; }
 
   void update_stats();
 
@@ -46,6 +48,7 @@ class GuiHub : public WindowHooks {
  private:
   std::unique_ptr<Canvas> _canvas;
   Tollmark& _tollmark;
+  std::unique_ptr<Narration> _narration;
   std::unique_ptr<GuiStatWindow> _stats;
   std::unique_ptr<GuiAddPlayerButton> _add_button;
   std::unique_ptr<GuiDiceButton> _dice_button;

@@ -48,11 +48,7 @@ std::pair<ItemId, ItemId> GuiSpaces::build_space_obj_tuple(int index, double ulc
   const ItemId tile = _canvas.create_rectangle(ulc, ulc, lrc, lrc, {.fill = "white"});
   const ItemId label = _canvas.create_text(ulc + kLabelDx, ulc + kLabelDy, build_space_text(index));
   _spaces[static_cast<std::size_t>(index)]->set_gui_element(tile);
-  // A space reads as its label, and a space that can be bought as whether it is.
   _canvas.add_readable(tile, reading::board, _canvas.text(label));
-  if (index != 0) {
-    _canvas.describe(tile, "free");
-  }
   return {tile, label};
 }
 

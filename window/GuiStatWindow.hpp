@@ -22,6 +22,7 @@ class GuiStatWindow {
   // Brings the list of every player's money up to date and returns its text.
   const std::string& set_all_stat();
   void show_cur_player_stats(const std::string& cur_player_name);
+  ItemId current_read_out() const { return *_cur_stat_window; }
   std::string get_player_color(const std::string& name) const;
   int get_player_pos(const std::string& name) const;
   Money get_player_money(const std::string& name) const;

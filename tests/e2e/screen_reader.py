@@ -114,7 +114,7 @@ def dump(node, depth=0, out=None):
             # The spaces in brief: GO, the first space for sale, and any owned.
             pad = "  " * (depth + 1)
             for index, part in enumerate(children(child)):
-                if index < 2 or not part.name[0].isdigit() or part.description != "free":
+                if index < 2 or part.getRoleName() != "image" or "owned by" in part.name:
                     said = f" ({part.description})" if part.description else ""
                     out.append(f"{pad}{part.getRoleName()}: {part.name!r}{said}")
             out.append(f"{pad}({child.childCount} in all)")
@@ -184,11 +184,11 @@ def main():
         return None
 
     top = [c.name for c in children(canvas)]
-    expected_top = ["(Add player's at the bottom right to begin.)", "board", "0", "roll dice",
-                    "Current Player:", "", "Buy Property", "", "add-player panel"]
+    expected_top = ["(Add player's at the bottom right to begin.)", "board", "die, 0",
+                    "roll dice", "Current Player:", "", "Buy Property", "", "new player"]
     if top != expected_top:
         fail(f"the canvas reads {top!r}, expected {expected_top!r}")
-    panel = [c.name for c in children(named("add-player panel"))]
+    panel = [c.name for c in children(named("new player"))]
     if panel != ["ADD PLAYER:", "new player name", "new player color", "Human", "Dragon",
                  "add player"]:
         fail(f"the add-player panel reads {panel!r}")
@@ -208,7 +208,7 @@ def main():
     key("Return")
     money = children(canvas)[7]
     lines = wait_for("two players in the money list",
-                     lambda: (lambda t: t if len(t) == 2 else None)(text_of(money).splitlines()))
+                     lambda: (lambda t: t if len(t) == 2 else None)(text_of(money).split(", ")))
     names = [line.rsplit(": ", 1)[0] for line in lines]
     if any(not line.endswith(": 1000$") for line in lines):
         fail(f"the money list reads {lines!r}")
@@ -222,11 +222,12 @@ def main():
     die = children(canvas)[2]
     read_out = children(canvas)[5]
     wait_for(f"{first}'s turn in the read-out",
-             lambda: text_of(read_out).startswith(f"{first}: 1000$\nLocation: GO"), MOVE_WAIT)
-    rolled = int(text_of(die))
-    if not any(n == str(rolled) and t.startswith("object:text-changed") for t, n, _ in heard):
+             lambda: text_of(read_out).startswith(f"{first}, 1000 dollars, on GO"), MOVE_WAIT)
+    rolled = int(re.fullmatch(r"die, (\d)", text_of(die)).group(1))
+    if not any(n == f"die, {rolled}" and t.startswith("object:text-changed")
+               for t, n, _ in heard):
         fail(f"no text-changed event for the die's {rolled}: heard {heard!r}")
-    if not any(t.endswith("accessible-name") and n.startswith(f"{first}: 1000$")
+    if not any(t.endswith("accessible-name") and n.startswith(f"{first}, 1000 dollars")
                for t, n, _ in heard if n):
         fail("no name-change event for the new read-out")
 
@@ -234,14 +235,15 @@ def main():
     wait_for("keyboard back on 'roll dice'", lambda: focused_name(canvas) == "roll dice",
              MOVE_WAIT)
     key("space")
-    wait_for(f"{second}'s turn", lambda: text_of(read_out).startswith(f"{second}: 1000$"),
+    wait_for(f"{second}'s turn",
+             lambda: text_of(read_out).startswith(f"{second}, 1000 dollars"),
              MOVE_WAIT)
     buy = children(canvas)[6]
     wait_for("'Buy Property' offered", lambda: showing(buy))
     space = children(board)[rolled]
-    price = int(re.search(r"price:(\d+)", space.name).group(1))
-    if space.description != "free":
-        fail(f"{second}'s landing reads {space.description!r}, expected 'free'")
+    price = int(re.search(r"price (\d+)", space.name).group(1))
+    if not space.name.endswith(", free"):
+        fail(f"{second}'s landing reads {space.name!r}, expected it free")
 
     # Tab from "roll dice" to "Buy Property", then Space buys.
     wait_for("keyboard back on 'roll dice'", lambda: focused_name(canvas) == "roll dice",
@@ -250,17 +252,18 @@ def main():
     wait_for("keyboard on 'Buy Property'", lambda: focused_name(canvas) == "Buy Property")
     heard.clear()
     key("space")
-    wait_for("the space read as bought", lambda: space.description == f"owned by {second}")
-    wait_for("the description-change event",
-             lambda: any(t.endswith("accessible-description") and n == space.name
+    wait_for("the space read as bought",
+             lambda: space.name.endswith(f", owned by {second}"))
+    wait_for("the name-change event",
+             lambda: any(t.endswith("accessible-name") and n == space.name
                          for t, n, _ in heard))
     wait_for("the money list after the purchase",
-             lambda: f"{second}: {1000 - price}$" in text_of(money).splitlines())
+             lambda: f"{second}: {1000 - price}$" in text_of(money).split(", "))
     if showing(buy):
         fail("'Buy Property' still showing after the purchase")
     print("--- after the purchase ---")
     print("\n".join(dump(canvas)))
-    label = space.name.replace("\n", " ")
+    label = space.name
 
     subprocess.run([os.path.join(helpers, "e2e_close_window"), window_id], check=True,
                    timeout=WAIT)

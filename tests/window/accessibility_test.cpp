@@ -57,6 +57,15 @@ class AccessibilityTest : public GameFixture {
     ADD_FAILURE() << "nothing named " << name;
     return nullptr;
   }
+  QAccessibleInterface* find_starting(const std::string& start) {
+    for (QAccessibleInterface* found : everything()) {
+      if (to_std(found->text(QAccessible::Name)).starts_with(start)) {
+        return found;
+      }
+    }
+    ADD_FAILURE() << "nothing named " << start << "...";
+    return nullptr;
+  }
   static std::string name(QAccessibleInterface* of) { return to_std(of->text(QAccessible::Name)); }
   static std::string description(QAccessibleInterface* of) {
     return to_std(of->text(QAccessible::Description));
@@ -107,17 +116,18 @@ TEST_F(AccessibilityTest, TheWindowReadsInOrderInsideTheWindow) {
   EXPECT_EQ(application->child(0), window());
   ASSERT_EQ(window()->childCount(), 1);
   ASSERT_EQ(window()->child(0), view());
+  EXPECT_EQ(name(view()), "playing area");
 
   const std::vector<std::string> expected = {
       line(QAccessible::StaticText, "(Add player's at the bottom right to begin.)"),
       line(QAccessible::Grouping, "board"),
-      line(QAccessible::StaticText, "0 (die)"),
+      line(QAccessible::StaticText, "die, 0"),
       line(QAccessible::Button, "roll dice"),
       line(QAccessible::StaticText, "Current Player:"),
       line(QAccessible::StaticText, ""),
       line(QAccessible::Button, "Buy Property"),
       line(QAccessible::StaticText, ""),
-      line(QAccessible::Grouping, "add-player panel"),
+      line(QAccessible::Grouping, "new player"),
       line(QAccessible::StaticText, "ADD PLAYER:", 1),
       line(QAccessible::EditableText, "new player name", 1),
       line(QAccessible::EditableText, "new player color", 1),
@@ -127,19 +137,21 @@ TEST_F(AccessibilityTest, TheWindowReadsInOrderInsideTheWindow) {
   };
   EXPECT_EQ(read_through(view()), expected);
 
-  // The board: its spaces in order, each read as its label (drawn just
-  // after its tile), the ones for sale as free.
+  // The board: its spaces in order, each read as one line of words with its
+  // full name (the drawn label cuts it short), the ones for sale as free.
   QAccessibleInterface* board = find("board");
   ASSERT_EQ(board->childCount(), kBoardSize);
   for (int position = 0; position < kBoardSize; ++position) {
     SCOPED_TRACE(position);
     QAccessibleInterface* space = board->child(position);
     EXPECT_EQ(space->parent(), board);
-    EXPECT_EQ(name(space), canvas().text(tile(position) + 1));
-    EXPECT_EQ(description(space), position == 0 ? "" : "free");
+    EXPECT_TRUE(name(space).starts_with(game().get_game_space_object(position).get_name() + ", "));
+    EXPECT_EQ(name(space).find('\n'), std::string::npos);
+    EXPECT_EQ(name(space).ends_with(", free"), position != 0);
     EXPECT_TRUE(board->rect().contains(space->rect()));
   }
-  EXPECT_EQ(name(board->child(1)), "2\nDruids \nrent:50\nprice:250");
+  EXPECT_EQ(name(board->child(0)), "GO, collect 200 on passing");
+  EXPECT_EQ(name(board->child(1)), "Druids Camp, rent 50, price 250, free");
 }
 
 TEST_F(AccessibilityTest, AControlOffTheCanvasIsNeitherShowingNorFocusable) {
@@ -160,21 +172,27 @@ TEST_F(AccessibilityTest, ChangesReachTheReader) {
   add_player("B", "yellow");
   roll(2);  // B to Dragons Lair, A's turn on GO
 
-  QAccessibleInterface* die = find("2");
-  EXPECT_EQ(description(die), "die");
-  EXPECT_EQ(die->textInterface()->text(0, -1), "2");
-  const std::string read_out = "A: 1000$\nLocation: GO\n-- Rent: None$ --\n-- Buy: None$ --";
+  QAccessibleInterface* die = find("die, 2");
+  EXPECT_EQ(die->textInterface()->text(0, -1), "die, 2");
+  const std::string read_out = "A, 1000 dollars, on GO";
   EXPECT_EQ(to_std(find(read_out)->textInterface()->text(0, 1000)), read_out);
+  EXPECT_EQ(name(find_starting("B, Mage, on ")), "B, Mage, on Dragons Lair");
 
   roll(1);  // A to Druids Camp; B's turn on its landing, which is offered
   QAccessibleInterface* dragons_lair = find("board")->child(2);
   press(Qt::Key_Tab, Qt::ShiftModifier);  // from nowhere back to the last control
   ASSERT_EQ(focused(), "Buy Property");
   press(Qt::Key_Space);
-  EXPECT_EQ(description(dragons_lair), "owned by B");
+  EXPECT_EQ(name(dragons_lair), "Dragons Lair, rent 50, price 250, owned by B");
   EXPECT_EQ(name(find("board")->child(2)), name(dragons_lair));
-  find("A: 1000$\nB: 750$\n");
+  find("B, 750 dollars, on Dragons Lair, rent 50, price 250");
+  find("A: 1000$, B: 750$");  // the money list, one line
   EXPECT_TRUE(find("Buy Property")->state().invisible);
+  // The keyboard went with the button to the die, so a further Space rolls.
+  EXPECT_EQ(focused(), "roll dice");
+  random().push(4);
+  press(Qt::Key_Space);
+  EXPECT_EQ(game().get_player_current_position("B"), 6);
 }
 
 TEST_F(AccessibilityTest, ABankruptPlayersTokenAndSpacesReadAsSuch) {
@@ -184,8 +202,8 @@ TEST_F(AccessibilityTest, ABankruptPlayersTokenAndSpacesReadAsSuch) {
   b.set_position(2);
   logic().set_cur_player("B");
   click("Buy Property");
-  EXPECT_EQ(description(find("board")->child(2)), "owned by B");
-  EXPECT_EQ(description(find("B, Mage")), "");
+  EXPECT_TRUE(name(find("board")->child(2)).ends_with(", owned by B"));
+  EXPECT_FALSE(name(find_starting("B, Mage, on ")).ends_with(", bankrupt"));
 
   Player& a = game().get_player_object("A");
   a.set_position(12);
@@ -196,9 +214,9 @@ TEST_F(AccessibilityTest, ABankruptPlayersTokenAndSpacesReadAsSuch) {
   b.set_balance(100 - b.get_balance());  // less than Mimics Den's rent
   logic().set_cur_player("B");
   roll(2);
-  EXPECT_EQ(description(find("B, Mage")), "bankrupt");
-  EXPECT_EQ(description(find("board")->child(2)), "free");
-  EXPECT_EQ(description(find("board")->child(12)), "owned by A");
+  EXPECT_EQ(name(find_starting("B, Mage")), "B, Mage, on Mimics Mouth, bankrupt");
+  EXPECT_TRUE(name(find("board")->child(2)).ends_with(", free"));
+  EXPECT_TRUE(name(find("board")->child(12)).ends_with(", owned by A"));
 }
 
 TEST_F(AccessibilityTest, TabGoesRoundTheControlsAndSpaceOrEnterPressesThem) {

@@ -338,6 +338,24 @@ void Canvas::add_readable(Entry& entry, int place, const std::string& name) {
   }
 }
 
+void Canvas::announce(const std::string& sentence) {
+  if (_impl->view) {
+    _impl->view->reading().announce(sentence);
+  }
+}
+
+void Canvas::set_reading_name(const std::string& name) {
+  if (_impl->view) {
+    _impl->view->setAccessibleName(to_qstring(name));
+  }
+}
+
+void Canvas::set_reading(ItemId id, const std::string& name) {
+  if (_impl->view) {
+    _impl->view->reading().rename(id, name);
+  }
+}
+
 void Canvas::describe(ItemId id, const std::string& description) {
   if (_impl->view) {
     _impl->view->reading().describe(id, description);

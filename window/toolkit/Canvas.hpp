@@ -52,6 +52,9 @@ class PushButton {
   virtual std::string label() const = 0;
   virtual void place(double x, double y) = 0;  // top-left corner, canvas pixels
   virtual Point position() const = 0;
+  // When this button took the keyboard with it as it was hidden, and nothing
+  // else on the canvas has it now, the keyboard goes to `next` if that shows.
+  virtual void pass_keyboard_to(PushButton& next) = 0;
 };
 
 // A single-line entry field on the canvas; text() is always what it shows.
@@ -125,6 +128,8 @@ class Canvas {
   // through the buttons and entries on the canvas in the order they were
   // created, whether readable or not.
   void name_reading_place(int place, const std::string& name);
+  // What a reader calls the canvas as a whole.
+  void set_reading_name(const std::string& name);
   void add_readable(ItemId id, int place, const std::string& name = {});
   void add_readable(PushButton& button, int place, const std::string& description = {});
   void add_readable(Entry& entry, int place, const std::string& name);
@@ -132,6 +137,12 @@ class Canvas {
   // a space; a reader following the item is told when it changes, as it is
   // when a readable text changes.
   void describe(ItemId id, const std::string& description);
+  // What a reader hears of a readable item instead of its `name`, or of a
+  // text item instead of its present text; a reader following it is told.
+  void set_reading(ItemId id, const std::string& name);
+  // Tells a reader at once, as a notification it speaks wherever the keyboard
+  // is; nothing is drawn.
+  void announce(const std::string& sentence);
 
   // ---- Time and chance. ----
   // Paints what changed and handles input already waiting (clicks, a close).

@@ -55,6 +55,12 @@ class NodeAccessible final : public QAccessibleInterface, public ReadOnlyText {
     if (_node.kind == ReadingOrder::Node::Kind::group) {
       return QAccessible::Grouping;
     }
+    if (_node.kind == ReadingOrder::Node::Kind::news) {
+      return QAccessible::Notification;
+    }
+    if (_node.kind == ReadingOrder::Node::Kind::news_bar) {
+      return QAccessible::StatusBar;
+    }
     return _node.is_text ? QAccessible::StaticText : QAccessible::Graphic;
   }
   QAccessible::State state() const override {

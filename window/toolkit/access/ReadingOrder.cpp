@@ -13,6 +13,19 @@
 
 namespace tollmark::toolkit {
 
+namespace {
+
+// A text of several lines reads as one line, its lines in a list: a reader
+// speaks a raw line break as a word of its own, or not at all.
+QString spoken(QString text) {
+  while (text.endsWith(u'\n')) {
+    text.chop(1);
+  }
+  return text.replace(u'\n', QStringLiteral(", "));
+}
+
+}  // namespace
+
 QRect on_screen(const QGraphicsView& view, const QRectF& scene_rect) {
   const QRect shown = view.mapFromScene(scene_rect).boundingRect();
   return shown.translated(view.viewport()->mapToGlobal(QPoint(0, 0)));
@@ -20,21 +33,21 @@ QRect on_screen(const QGraphicsView& view, const QRectF& scene_rect) {
 
 ReadingOrder::ReadingOrder(QGraphicsView& view, std::function<std::string(ItemId)> text_of)
     : _view(view), _text_of(std::move(text_of)) {
-  // Tab moves the scene's focus item, and the widget inside does not always
-  // announce it: tell readers from here.
-  if (QGraphicsScene* scene = view.scene()) {
-    QObject::connect(scene, &QGraphicsScene::focusItemChanged, &view,
-                     [](QGraphicsItem* now, QGraphicsItem*, Qt::FocusReason) {
-                       const auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(now);
-                       if (proxy && proxy->widget() && QAccessible::isActive()) {
-                         QAccessibleEvent focus(proxy->widget(), QAccessible::Focus);
-                         QAccessible::updateAccessibility(&focus);
-                       }
-                     });
-  }
+  _news_bar.kind = Node::Kind::news_bar;
+  // Focus needs no help from here: the widget inside the proxy announces it
+  // as it takes the keyboard, and a second announcement of the same widget
+  // makes a reader drop the first as a repeat.
 }
 
 ReadingOrder::~ReadingOrder() {
+  for (const auto& node : _news) {
+    if (node->interface_id != 0) {
+      QAccessible::deleteAccessibleInterface(node->interface_id);
+    }
+  }
+  if (_news_bar.interface_id != 0) {
+    QAccessible::deleteAccessibleInterface(_news_bar.interface_id);
+  }
   for (const auto& node : _nodes) {
     if (node->interface_id != 0) {
       QAccessible::deleteAccessibleInterface(node->interface_id);
@@ -108,16 +121,42 @@ void ReadingOrder::describe(ItemId id, const std::string& description) {
   }
 }
 
+void ReadingOrder::rename(ItemId id, const std::string& name) {
+  const auto found = _by_item.find(id);
+  if (found == _by_item.end()) {
+    return;
+  }
+  Node& node = *found->second;
+  const QString now = to_qstring(name);
+  if (node.renamed == node.is_text && node.name == now) {
+    return;
+  }
+  const QString before = name_of(node);
+  node.name = now;
+  node.renamed = node.is_text;
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  QAccessibleInterface* changed = interface_of(node);
+  if (node.is_text) {
+    QAccessibleTextUpdateEvent text(changed, 0, before, now);
+    QAccessible::updateAccessibility(&text);
+  }
+  QAccessibleEvent event(changed, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
 void ReadingOrder::text_changed(ItemId id, const std::string& before, const std::string& after) {
   if (!QAccessible::isActive()) {
     return;  // nobody listening: not even the interface is made
   }
   const auto found = _by_item.find(id);
-  if (found == _by_item.end() || !found->second->is_text) {
+  if (found == _by_item.end() || !found->second->is_text || found->second->renamed) {
     return;
   }
   QAccessibleInterface* changed = interface_of(*found->second);
-  QAccessibleTextUpdateEvent text(changed, 0, to_qstring(before), to_qstring(after));
+  QAccessibleTextUpdateEvent text(changed, 0, spoken(to_qstring(before)),
+                                  spoken(to_qstring(after)));
   QAccessible::updateAccessibility(&text);
   QAccessibleEvent name(changed, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&name);
@@ -139,6 +178,26 @@ void ReadingOrder::forget(ItemId id) {
   }
   std::erase_if(_nodes, [node](const auto& held) { return held.get() == node; });
   _sorted = false;
+}
+
+void ReadingOrder::announce(const std::string& sentence) {
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  // Enough that a reader busy with the last few still finds them.
+  constexpr std::size_t kKept = 16;
+  while (_news.size() >= kKept) {
+    if (_news.front()->interface_id != 0) {
+      QAccessible::deleteAccessibleInterface(_news.front()->interface_id);
+    }
+    _news.pop_front();
+  }
+  auto node = std::make_unique<Node>();
+  node->kind = Node::Kind::news;
+  node->name = to_qstring(sentence);
+  _news.push_back(std::move(node));
+  QAccessibleEvent shown(interface_of(*_news.back()), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 ReadingOrder::Node* ReadingOrder::group_of(int place) const {
@@ -208,7 +267,10 @@ int ReadingOrder::index_of(const Node* group, const QAccessibleInterface* child)
 }
 
 QAccessibleInterface* ReadingOrder::parent_interface(const Node& node) {
-  if (node.kind != Node::Kind::group) {
+  if (node.kind == Node::Kind::news) {
+    return interface_of(_news_bar);
+  }
+  if (node.kind == Node::Kind::item || node.kind == Node::Kind::widget) {
     if (Node* group = group_of(node.place)) {
       return interface_of(*group);
     }
@@ -222,8 +284,8 @@ ReadingOrder::Node* ReadingOrder::node_of(const QWidget& widget) const {
 }
 
 QString ReadingOrder::name_of(const Node& node) const {
-  if (node.kind == Node::Kind::item && node.is_text) {
-    return to_qstring(_text_of(node.id));
+  if (node.kind == Node::Kind::item && node.is_text && !node.renamed) {
+    return spoken(to_qstring(_text_of(node.id)));
   }
   return node.name;
 }
@@ -236,6 +298,9 @@ QRect ReadingOrder::screen_rect(const Node& node) const {
       return node.widget && node.widget->graphicsProxyWidget()
                  ? on_screen(_view, node.widget->graphicsProxyWidget()->sceneBoundingRect())
                  : QRect();
+    case Node::Kind::news:
+    case Node::Kind::news_bar:
+      return {};
     case Node::Kind::group:
       break;
   }

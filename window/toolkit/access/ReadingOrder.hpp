@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,14 +32,15 @@ class ReadingOrder {
   using ItemId = CanvasItemId;
 
   struct Node {
-    enum class Kind { group, item, widget };
+    enum class Kind { group, item, widget, news_bar, news };
     Kind kind = Kind::item;
     int place = 0;
     ItemId id = 0;
     QGraphicsItem* item = nullptr;  // owned by the scene
     bool is_text = false;
     QPointer<QWidget> widget;
-    QString name;  // a group's, or a shape's; a text item reads its text
+    QString name;          // a group's, or a shape's; a text item reads its text
+    bool renamed = false;  // a text item that reads as `name` instead
     QString description;
     QAccessible::Id interface_id = 0;  // a group's or an item's, once asked for
   };
@@ -52,8 +54,12 @@ class ReadingOrder {
   void add_item(ItemId id, QGraphicsItem* item, bool is_text, int place, const std::string& name);
   void add_widget(QWidget& widget, int place);
   void describe(ItemId id, const std::string& description);
+  void rename(ItemId id, const std::string& name);
   void text_changed(ItemId id, const std::string& before, const std::string& after);
   void forget(ItemId id);
+  // Spoken by a reader at once, wherever the keyboard is: a notification of
+  // its own, shown once and never part of the reading order.
+  void announce(const std::string& sentence);
 
   // For the accessible interfaces. A null group means the view itself.
   QGraphicsView& view() const { return _view; }
@@ -80,6 +86,12 @@ class ReadingOrder {
   mutable bool _sorted = false;
   mutable std::vector<Node*> _top;
   mutable std::map<int, std::vector<Node*>> _grouped;
+  // The latest notifications, oldest first. Each keeps its words, so a reader
+  // that asks for them late, while the game has moved on, still hears them.
+  std::deque<std::unique_ptr<Node>> _news;
+  // Where they stand: a reader names a notification in a status bar by its
+  // words alone, without the word "notification" before each.
+  Node _news_bar;
 };
 
 // Where a part of the scene shows on the screen: the view's scale and place applied.

@@ -1,8 +1,11 @@
 #include "window/toolkit/widgets/Button.hpp"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 
 #include "window/toolkit/QtText.hpp"
+#include "window/toolkit/access/ReadingOrder.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
 
 namespace tollmark::toolkit {
@@ -46,6 +49,23 @@ ButtonImpl::ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double 
 void ButtonImpl::set_label(const std::string& label) {
   _button->setText(to_qstring(label));
   _button->adjustSize();
+  // A reader hears the new label of a toggle pressed from the keyboard; the
+  // name change alone does not carry the words for it to speak.
+  const QGraphicsScene* scene = _placed.proxy().scene();
+  ReadingHost* host = host_showing(*_button);
+  if (host && scene && scene->focusItem() == &_placed.proxy() &&
+      host->reading().view().hasFocus()) {
+    host->reading().announce(label);
+  }
+}
+
+void ButtonImpl::pass_keyboard_to(PushButton& next) {
+  if (!_placed.took_keyboard()) {
+    return;
+  }
+  if (dynamic_cast<ButtonImpl&>(next)._placed.take_keyboard()) {
+    _placed.forget_keyboard();
+  }
 }
 
 std::string ButtonImpl::label() const {

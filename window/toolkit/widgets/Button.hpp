@@ -34,6 +34,7 @@ class ButtonImpl final : public PushButton {
   std::string label() const override;
   void place(double x, double y) override { _placed.place(x, y); }
   Point position() const override { return _placed.position(); }
+  void pass_keyboard_to(PushButton& next) override;
 
   QPushButton& button() const { return *_button; }
   QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }

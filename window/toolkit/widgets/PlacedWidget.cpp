@@ -38,15 +38,23 @@ void PlacedWidget::place(double x, double y) {
     // A keyboard player who pressed a button that then went away for a while
     // (the die during a move) finds the keyboard on it again, unless it has
     // gone elsewhere meanwhile.
-    QGraphicsScene* scene = _proxy->scene();
-    if (_had_focus && scene && !scene->focusItem()) {
-      // The widget inside too: Tab moves on from the widget that has focus
-      // within the proxy, and would otherwise only find this one.
-      _proxy->setFocus(Qt::OtherFocusReason);
-      widget->setFocus(Qt::OtherFocusReason);
+    if (_had_focus) {
+      take_keyboard();
     }
     _had_focus = false;
   }
+}
+
+bool PlacedWidget::take_keyboard() {
+  QGraphicsScene* scene = _proxy->scene();
+  if (!_proxy->isVisible() || !scene || scene->focusItem()) {
+    return false;
+  }
+  // The widget inside too: Tab moves on from the widget that has focus within
+  // the proxy, and would otherwise only find this one.
+  _proxy->setFocus(Qt::OtherFocusReason);
+  _proxy->widget()->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 }  // namespace tollmark::toolkit

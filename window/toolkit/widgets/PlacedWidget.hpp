@@ -16,6 +16,11 @@ class PlacedWidget {
   void place(double x, double y);
   Point position() const { return _position; }
   QGraphicsProxyWidget& proxy() const { return *_proxy; }
+  // Hidden while it had the keyboard, which has not come back since.
+  bool took_keyboard() const { return _had_focus; }
+  void forget_keyboard() { _had_focus = false; }
+  // Takes the keyboard while shown, when nothing else on the canvas has it.
+  bool take_keyboard();
 
  private:
   QGraphicsProxyWidget* _proxy;

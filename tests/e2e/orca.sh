@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs orca_game.py: the real program under the desktop's screen reader, Orca,
+# on a private Xvfb display in a private D-Bus session with a private home, so
+# that Orca starts with its default settings and nothing of the machine's own
+# desktop is used or changed. Speech goes through speech-dispatcher and
+# espeak-ng to ALSA, which writes it to a file: there is no sound card, and a
+# sound server would leave Orca waiting.
+#
+#   orca.sh TOLLMARK LSAN_SUPP
+#
+# With ORCA_KEEP=DIR the run's files (Orca's whole debug output among them)
+# are copied to DIR at the end, to see why a run failed.
+set -uo pipefail
+
+game=${1:?tollmark binary}
+lsan_supp=${2:?lsan suppressions}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/private-xvfb.sh
+source "$here/../support/private-xvfb.sh"
+# The whole run, however it goes; the test's own waits are shorter.
+readonly LIMIT=150
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb xdotool dbus-run-session openbox orca speech-dispatcher; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
+done
+[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] ||
+  fail "speech-dispatcher-espeak-ng is not installed (scripts/install-deps)"
+[ -x "$game" ] || fail "no game binary at $game"
+
+work=$(mktemp -d)
+xvfb_pid=''
+cleanup() {
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  [ -n "${ORCA_KEEP:-}" ] && cp -r "$work" "$ORCA_KEEP"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+start_private_xvfb "$work" || fail "no X server for the test"
+export DISPLAY=$xvfb_display
+unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS PULSE_SERVER
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" \
+  "$work/speechd"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$work/speechd"
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+cat >"$HOME/.asoundrc" <<CONF
+pcm.!default { type file; slave.pcm "null"; file "$work/speech.raw"; format "raw" }
+CONF
+
+export LSAN_OPTIONS="suppressions=$lsan_supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export GAME_ERR="$work/game.err"
+timeout -k 5 "$LIMIT" dbus-run-session -- /usr/bin/python3 "$here/orca_game.py" "$game" \
+  "$work" >"$work/run.log" 2>&1
+status=$?
+grep -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon is running' "$work/run.log"
+if [ "$status" -ne 0 ] && [ -s "$GAME_ERR" ]; then
+  echo "--- game's stderr ---" >&2
+  cat "$GAME_ERR" >&2
+fi
+[ "$status" -eq 124 ] && fail "the run took more than $LIMIT s"
+exit "$status"
