@@ -1,5 +1,10 @@
 #include "window/toolkit/SystemSources.hpp"
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <stdexcept>
@@ -30,8 +35,24 @@ std::unique_ptr<RandomSource> make_system_random() {
 
 PauseFunction sleeping_pause() {
   return [](int ms) {
-    if (ms > 0) {
+    if (ms <= 0) {
+      return;
+    }
+    if (!QAccessible::isActive()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      return;
+    }
+    // A screen reader asks this process for the words of whatever it was
+    // just told, and the questions arrive as queued calls. Left to the next
+    // redraw, each would wait out a pause, and in a run of computer turns the
+    // reader would fall further behind with every move. So the pause answers
+    // them as they come, and handles nothing else: no input, no painting.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (auto now = std::chrono::steady_clock::now(); now < end;
+         now = std::chrono::steady_clock::now()) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+      std::this_thread::sleep_for(
+          std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(2)));
     }
   };
 }

@@ -1,12 +1,15 @@
 #include "window/toolkit/TopLevel.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,6 +23,10 @@
 namespace tollmark {
 
 namespace {
+
+// How long a screen reader is answered after the game closes its window by
+// itself (see TopLevel::close).
+constexpr int kReaderGraceMs = 1500;
 
 // The window keeps its widgets through a close: game code further up the stack
 // may still refer to them, and they go when their owners do.
@@ -150,6 +157,16 @@ void TopLevel::run_event_loop() {
 }
 
 void TopLevel::close() {
+  if (!_impl->closed && QAccessible::isActive()) {
+    // A screen reader fetches the words of what it was told from this
+    // process, and at the end of a run of computer turns it may still be a
+    // few sentences behind: keep answering it a while before the window goes,
+    // or the last of them (the game's end) is never spoken. Clicks and keys
+    // wait meanwhile, so nothing of the game runs.
+    QEventLoop answering;
+    QTimer::singleShot(kReaderGraceMs, &answering, &QEventLoop::quit);
+    answering.exec(QEventLoop::ExcludeUserInputEvents);
+  }
   _impl->window->close();
   _impl->closed = true;
 }

@@ -34,7 +34,8 @@ class TopLevel {
   void show();
   // Runs the event loop; returns once the window has been closed.
   void run_event_loop();
-  // Closes the window as the user's close button would.
+  // Closes the window as the user's close button would; while a screen reader
+  // listens, only after answering it a little longer (what it was told last).
   void close();
   bool is_closed() const;
 
