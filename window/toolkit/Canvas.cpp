@@ -10,6 +10,7 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPen>
 #include <QPolygonF>
 #include <QResizeEvent>
@@ -22,6 +23,7 @@
 
 #include "window/toolkit/CanvasImpl.hpp"
 #include "window/toolkit/PolygonItem.hpp"
+#include "window/toolkit/RectItem.hpp"
 #include "window/toolkit/TextItem.hpp"
 #include "window/toolkit/TopLevel.hpp"
 
@@ -150,6 +152,11 @@ void CanvasView::fit() {
   const qreal scale = std::min(size.width() / rect.width(), size.height() / rect.height());
   setTransform(QTransform::fromScale(scale, scale));
   centerOn(rect.center());
+}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+  const PaintingRegion painting(viewport(), event->region());
+  QGraphicsView::paintEvent(event);
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {
@@ -330,8 +337,10 @@ Canvas::~Canvas() {
 
 ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
                                 const ShapeStyle& style) {
-  auto* item = _impl->scene->addRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
-  return _impl->add(Impl::Kind::rectangle, item, {x1, y1, x2, y2}, style);
+  auto item =
+      std::make_unique<toolkit::RectItem>(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  _impl->scene->addItem(item.get());
+  return _impl->add(Impl::Kind::rectangle, item.release(), {x1, y1, x2, y2}, style);
 }
 
 ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style,
@@ -560,6 +569,7 @@ void Canvas::force_redraw() {
   if (top.is_closed()) {
     throw WindowClosed{};
   }
+  ++_impl->forced_redraws;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // The scene hands its changes to the view through posted calls, and the view
   // posts the repaint in turn: deliver both, then paint the dirty region now

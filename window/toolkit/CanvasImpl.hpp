@@ -37,6 +37,7 @@ class CanvasView : public QGraphicsView {
   ReadingOrder& reading() { return _reading; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -144,6 +145,8 @@ struct Canvas::Impl {
   std::vector<Group> groups;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
+  // Read by measuring tools, to compare costs per redraw.
+  long long forced_redraws = 0;
 
   const Record* find(ItemId id) const;
   Record* find(ItemId id);
