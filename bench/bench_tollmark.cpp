@@ -304,6 +304,54 @@ void BM_FadeRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeRedraw)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
+// A move's first redraw: a token walked six spaces with a marker on each
+// space it left, the die showing its new value and its button gone.
+void BM_MoveFirstRedraw(benchmark::State& state) {
+  BenchGame bench;
+  bench.add_four_players();
+  Canvas& canvas = bench.canvas();
+  GuiDiceButton& dice = bench.hub().get_dice_button();
+  const ItemId token = *bench.game().get_player_object("Bonk").get_gui_element();
+  // The die's face: the only text in its large size.
+  ItemId die = 0;
+  for (const ItemId id : canvas.items()) {
+    if (canvas.font_size(id) == 40) {
+      die = id;
+    }
+  }
+  PaintMeter meter(*qt_view(canvas).viewport());
+  constexpr int kSteps = 6;
+  constexpr double kStep = 101.25;
+  int value = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<ItemId> markers;
+    for (int space = 0; space < kSteps; ++space) {
+      const std::vector<double> tile =
+          canvas.coords(*bench.game().get_game_space_object(space).get_gui_element());
+      canvas.move(token, kStep, 0);
+      markers.push_back(canvas.create_oval(tile[0] + 25, tile[1] + 25, tile[2] - 25, tile[3] - 25,
+                                           {.fill = "red"}));
+    }
+    value = value % 6 + 1;
+    canvas.set_text(die, std::to_string(value));
+    dice.hide_dice();
+    meter.reset();
+    state.ResumeTiming();
+    canvas.force_redraw();
+    state.PauseTiming();
+    state.counters["painted_px"] = static_cast<double>(meter.area());
+    for (const ItemId marker : markers) {
+      canvas.remove(marker);
+    }
+    canvas.move(token, -kSteps * kStep, 0);
+    dice.show_dice();
+    canvas.force_redraw();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MoveFirstRedraw)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
 // The whole 1400x1080 canvas painted again, for comparison.
 void BM_FullRepaint(benchmark::State& state) {
   BenchGame bench;
@@ -357,6 +405,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       print_cpu(move.c_str(), std::string("BM_MoveWithRoster/") + size + "/process_time");
     }
     print_cpu("forced redraw of a fade step", "BM_FadeRedraw");
+    print_cpu("first redraw of a move", "BM_MoveFirstRedraw");
     print_cpu("full repaint of the canvas", "BM_FullRepaint");
   }
 

@@ -20,6 +20,7 @@
 #include "window/toolkit/items/GroupItem.hpp"
 #include "window/toolkit/items/ItemStyle.hpp"
 #include "window/toolkit/items/PolygonItem.hpp"
+#include "window/toolkit/items/RectItem.hpp"
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
 
@@ -117,8 +118,10 @@ Canvas::~Canvas() {
 
 ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
                                 const ShapeStyle& style) {
-  auto* item = _impl->scene->addRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
-  return _impl->add(Impl::Kind::rectangle, item, {x1, y1, x2, y2}, style);
+  auto item =
+      std::make_unique<toolkit::RectItem>(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  _impl->scene->addItem(item.get());
+  return _impl->add(Impl::Kind::rectangle, item.release(), {x1, y1, x2, y2}, style);
 }
 
 ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style,
@@ -367,6 +370,7 @@ void Canvas::force_redraw() {
   if (top.is_closed()) {
     throw WindowClosed{};
   }
+  ++_impl->forced_redraws;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // The scene hands its changes to the view through posted calls, and the view
   // posts the repaint in turn: deliver both, then paint the dirty region now

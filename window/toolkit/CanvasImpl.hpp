@@ -58,6 +58,8 @@ struct Canvas::Impl {
   std::vector<Group> groups;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
+  // Read by measuring tools, to compare costs per redraw.
+  long long forced_redraws = 0;
 
   const Record* find(ItemId id) const;
   Record* find(ItemId id);

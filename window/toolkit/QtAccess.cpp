@@ -28,6 +28,10 @@ QGraphicsItem* qt_item(Canvas& canvas, ItemId id) {
   return record ? record->item : nullptr;
 }
 
+long long forced_redraws(Canvas& canvas) {
+  return CanvasQtAccess::impl(canvas).forced_redraws;
+}
+
 QAbstractButton& qt_button(PushButton& button) {
   return dynamic_cast<toolkit::ButtonImpl&>(button).button();
 }

@@ -31,6 +31,9 @@ QLineEdit& qt_entry(Entry& entry);
 QGraphicsProxyWidget& qt_proxy(Entry& entry);
 QWidget& qt_widget(TopLevel& top);
 
+// How many times the canvas was made to redraw at once (force_redraw).
+long long forced_redraws(Canvas& canvas);
+
 // The button now labelled `label`, or nullptr.
 QAbstractButton* find_button(Canvas& canvas, const std::string& label);
 // The canvas's entry fields, top to bottom.

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,20 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   }
 }
 
+// The glyphs of one line, placed with the baseline at y = 0.
+QList<QGlyphRun> glyphs_of(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) {
+    return {};
+  }
+  line.setPosition(QPointF(0, -line.ascent()));
+  return layout.glyphRuns();
+}
+
 }  // namespace
 
 TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
@@ -61,6 +76,7 @@ void TextItem::set_text(std::string_view text) {
       line.utf8.assign(parts[i]);
       line.text = QString::fromUtf8(parts[i].data(), static_cast<qsizetype>(parts[i].size()));
       line.width = metrics.horizontalAdvance(line.text);
+      line.shaped = glyphs_of(line.text, _font);
       changed.push_back(i);
     }
     width = std::max(width, line.width);
@@ -110,9 +126,11 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
   painter->setPen(Qt::black);
   for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
     if (!_lines[i].text.isEmpty()) {
-      painter->drawText(
-          QPointF(_rect.left(), _rect.top() + _line_spacing * static_cast<qreal>(i) + _ascent),
-          _lines[i].text);
+      const QPointF baseline(_rect.left(),
+                             _rect.top() + _line_spacing * static_cast<qreal>(i) + _ascent);
+      for (const QGlyphRun& run : _lines[i].shaped) {
+        painter->drawGlyphRun(baseline, run);
+      }
     }
   }
 }

@@ -3,7 +3,9 @@
 // Private to the toolkit layer: the canvas's text item.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QGraphicsItem>
+#include <QList>
 #include <QString>
 
 #include <string>
@@ -18,8 +20,9 @@ int points_to_pixels(double points);
 QFont canvas_font(double points);
 
 // A block of left-aligned lines whose bounding box is centred on an anchor.
-// Each line's width is cached so that replacing a long text in which few lines
-// changed measures only those lines.
+// Each line's width and shaped glyphs are cached so that replacing a long text
+// in which few lines changed measures and shapes only those lines, and a
+// repaint shapes nothing.
 class TextItem : public QGraphicsItem {
  public:
   TextItem(QPointF anchor, const QFont& font, std::string_view text);
@@ -33,6 +36,8 @@ class TextItem : public QGraphicsItem {
   struct Line {
     std::string utf8;
     QString text;
+    // Shaped once per change of the line, not on every repaint.
+    QList<QGlyphRun> shaped;
     qreal width = 0;
   };
 

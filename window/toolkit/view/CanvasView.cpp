@@ -1,9 +1,12 @@
 #include "window/toolkit/view/CanvasView.hpp"
 
+#include <QPaintEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
 #include <utility>
+
+#include "window/toolkit/items/RectItem.hpp"
 
 namespace tollmark::toolkit {
 
@@ -40,6 +43,11 @@ void CanvasView::fit() {
   const qreal scale = std::min(size.width() / rect.width(), size.height() / rect.height());
   setTransform(QTransform::fromScale(scale, scale));
   centerOn(rect.center());
+}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+  const PaintingRegion painting(viewport(), event->region());
+  QGraphicsView::paintEvent(event);
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {

@@ -26,6 +26,7 @@ class CanvasView : public QGraphicsView, public ReadingHost {
   ReadingOrder& reading() override { return _reading; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 

@@ -1,0 +1,72 @@
+#include "window/toolkit/items/RectItem.hpp"
+
+#include <QPainter>
+
+namespace tollmark::toolkit {
+
+namespace {
+const PaintingRegion* innermost = nullptr;
+}  // namespace
+
+PaintingRegion::PaintingRegion(const QWidget* viewport, const QRegion& region)
+    : _viewport(viewport), _region(&region), _outer(innermost) {
+  innermost = this;
+}
+
+PaintingRegion::~PaintingRegion() {
+  innermost = _outer;
+}
+
+const QRegion* PaintingRegion::of(const QWidget* viewport) {
+  for (const PaintingRegion* painting = innermost; painting; painting = painting->_outer) {
+    if (painting->_viewport == viewport) {
+      return painting->_region;
+    }
+  }
+  return nullptr;
+}
+
+void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+  const QRegion* region = PaintingRegion::of(widget);
+  const QTransform world = painter->worldTransform();
+  if (!region || world.type() > QTransform::TxScale || isSelected()) {
+    QGraphicsRectItem::paint(painter, option, widget);
+    return;
+  }
+  const QRectF area = rect();
+  const QPen& outline = pen();
+  const bool framed = outline.style() != Qt::NoPen;
+  const qreal half = framed ? outline.widthF() / 2 : 0;
+  const QRectF outer = world.mapRect(area.adjusted(-half, -half, half, half));
+  const QRectF fill = world.mapRect(area);
+  // Pixels wholly inside this are untouched by the frame.
+  const QRectF inside =
+      world.mapRect(area.adjusted(half, half, -half, -half)).adjusted(1, 1, -1, -1);
+
+  // In viewport pixels from here, where the exposed rectangles are whole.
+  painter->resetTransform();
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(brush());
+  bool frame_exposed = false;
+  for (const QRect& exposed : *region) {
+    const QRectF piece = QRectF(exposed);
+    if (!outer.intersects(piece)) {
+      continue;
+    }
+    frame_exposed = frame_exposed || !inside.contains(piece);
+    const QRectF filled = fill & piece;
+    if (brush().style() != Qt::NoBrush && !filled.isEmpty()) {
+      painter->drawRect(filled);
+    }
+  }
+  painter->setWorldTransform(world);
+  // The frame is Qt's own stroke, exact to the pixel at its inner corners; it
+  // costs its whole length, so only when some of it shows.
+  if (framed && frame_exposed) {
+    painter->setPen(outline);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(area);
+  }
+}
+
+}  // namespace tollmark::toolkit

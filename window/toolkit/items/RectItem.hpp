@@ -1,0 +1,48 @@
+#pragma once
+
+// Private to the toolkit layer: the canvas's rectangle item, and the region a
+// view is painting, which the items read to paint only what is exposed.
+
+#include <QGraphicsRectItem>
+#include <QRegion>
+
+class QWidget;
+
+namespace tollmark::toolkit {
+
+// While it lives, items painting onto `viewport` may draw only what lies in
+// `region` (viewport coordinates): the view is painting just that.
+class PaintingRegion {
+ public:
+  PaintingRegion(const QWidget* viewport, const QRegion& region);
+  ~PaintingRegion();
+  PaintingRegion(const PaintingRegion&) = delete;
+  PaintingRegion& operator=(const PaintingRegion&) = delete;
+
+  // The region being painted onto `viewport`, or nullptr if unknown.
+  static const QRegion* of(const QWidget* viewport);
+
+ private:
+  const QWidget* _viewport;
+  const QRegion* _region;
+  const PaintingRegion* _outer;
+};
+
+// Paints like QGraphicsRectItem, but only over the exposed part. The raster
+// engine fills an antialiased rectangle one scan line at a time over its whole
+// height and strokes a frame over its whole length whatever the clip, so the
+// canvas's background and board, under every change, would otherwise cost a
+// thousand scan lines each on every redraw. Each exposed rectangle gets its
+// own piece of the fill; pieces end on whole pixels, so each pixel is covered
+// exactly as by the whole rectangle. The frame is stroked only when part of
+// it is exposed.
+class RectItem final : public QGraphicsRectItem {
+ public:
+  explicit RectItem(const QRectF& rect) : QGraphicsRectItem(rect) {
+    setFlag(ItemUsesExtendedStyleOption);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+};
+
+}  // namespace tollmark::toolkit
