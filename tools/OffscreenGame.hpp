@@ -6,6 +6,7 @@
 // there is no event loop of its own, and the window is shown at 1:1 unless
 // told otherwise.
 
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <utility>
@@ -59,6 +60,28 @@ class OffscreenGame {
   GuiWindow& window() { return *_window; }
   GuiHub& hub() { return _window->hub(); }
   Canvas& canvas() { return hub().canvas(); }
+
+  // Adds `count` computer players with the panel's real buttons, as clicks
+  // would, and returns "roll dice" to start them; nullptr, told on stderr,
+  // when the panel does not let them join.
+  QAbstractButton* add_computer_players(int count) {
+    QAbstractButton* type_toggle = find_button(canvas(), "Human");
+    QAbstractButton* add = find_button(canvas(), "add player");
+    QAbstractButton* roll = find_button(canvas(), "roll dice");
+    if (!type_toggle || !add || !roll) {
+      std::fprintf(stderr, "the panel's buttons are missing\n");
+      return nullptr;
+    }
+    type_toggle->click();
+    for (int player = 0; player < count; ++player) {
+      add->click();
+    }
+    if (game().get_all_players().size() != static_cast<std::size_t>(count)) {
+      std::fprintf(stderr, "could not add the players\n");
+      return nullptr;
+    }
+    return roll;
+  }
 
  private:
   GuiWindow* _window = nullptr;  // owned by the game

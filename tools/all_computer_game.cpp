@@ -24,24 +24,12 @@ int main(int argc, char** argv) {
   QApplication::setStyle("Fusion");
 
   OffscreenGame offscreen(seed);
-  Tollmark& game = offscreen.game();
   GuiWindow& gui = offscreen.window();
   Canvas& canvas = offscreen.canvas();
 
   // Buttons are pressed as a click would press them, through the real widgets.
-  QAbstractButton* type_toggle = find_button(canvas, "Human");
-  QAbstractButton* add = find_button(canvas, "add player");
-  QAbstractButton* roll = find_button(canvas, "roll dice");
-  if (!type_toggle || !add || !roll) {
-    std::fprintf(stderr, "the panel's buttons are missing\n");
-    return 1;
-  }
-  type_toggle->click();
-  for (int player = 0; player < 3; ++player) {
-    add->click();
-  }
-  if (game.get_all_players().size() != 3) {
-    std::fprintf(stderr, "could not add the players\n");
+  QAbstractButton* roll = offscreen.add_computer_players(3);
+  if (!roll) {
     return 1;
   }
   roll->click();
