@@ -25,7 +25,6 @@ int main(int argc, char** argv) {
 
   OffscreenGame offscreen(seed);
   GuiWindow& gui = offscreen.window();
-  Canvas& canvas = offscreen.canvas();
 
   // Buttons are pressed as a click would press them, through the real widgets.
   QAbstractButton* roll = offscreen.add_computer_players(3);
