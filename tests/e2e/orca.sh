@@ -48,6 +48,9 @@ trap 'exit 1' INT TERM
 start_private_xvfb "$work" || fail "no X server for the test"
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS PULSE_SERVER
+# The test command runs the window tests offscreen; this one needs the real
+# window on the X display, where Orca and the window manager see it.
+export QT_QPA_PLATFORM=xcb
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"

@@ -178,8 +178,7 @@ def main():
     hear_text("Screen reader on", WAIT)
     processes.append(subprocess.Popen([game_binary], stdout=subprocess.DEVNULL,
                                       stderr=open(os.environ["GAME_ERR"], "w")))
-    # The game's first start under a sanitizer, with the reader attached, is slow.
-    hear("the window's title", lambda said: said.startswith("Tollmark"), MOVE_WAIT)
+    hear("the window's title", lambda said: said.startswith("Tollmark"), WAIT)
 
     # The first Tab reaches the name field and says so.
     key("Tab")
