@@ -17,6 +17,8 @@ lsan_supp=${2:?lsan suppressions}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/private-xvfb.sh
 source "$here/../support/private-xvfb.sh"
+# shellcheck source=../support/e2e-setup.sh
+source "$here/../support/e2e-setup.sh"
 # The whole run, however it goes; the test's own waits are shorter.
 readonly LIMIT=150
 
@@ -25,27 +27,16 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool dbus-run-session openbox orca speech-dispatcher; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
-done
+require_tools Xvfb xdotool dbus-run-session openbox orca speech-dispatcher
 [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] ||
   fail "speech-dispatcher-espeak-ng is not installed (scripts/install-deps)"
 [ -x "$game" ] || fail "no game binary at $game"
 
-work=$(mktemp -d)
-xvfb_pid=''
-cleanup() {
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  [ -n "${ORCA_KEEP:-}" ] && cp -r "$work" "$ORCA_KEEP"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+keep_work_in=${ORCA_KEEP:-}
+make_work_dir
 
 start_private_xvfb "$work" || fail "no X server for the test"
+server_pid=$xvfb_pid
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS PULSE_SERVER
 # The test command runs the window tests offscreen; this one needs the real

@@ -12,6 +12,8 @@ lsan_supp=${3:?lsan suppressions}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/private-xvfb.sh
 source "$here/../support/private-xvfb.sh"
+# shellcheck source=../support/e2e-setup.sh
+source "$here/../support/e2e-setup.sh"
 # The whole run, however it goes; the test's own waits are shorter.
 readonly LIMIT=150
 
@@ -20,27 +22,15 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-  fail "python3-pyatspi is not installed (scripts/install-deps)"
+require_tools Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
+require_pyatspi
 [ -x "$game" ] || fail "no game binary at $game"
 [ -x "$helpers/e2e_close_window" ] || fail "no e2e_close_window in $helpers"
 
-work=$(mktemp -d)
-xvfb_pid=''
-cleanup() {
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+make_work_dir
 
 start_private_xvfb "$work" || fail "no X server for the test"
+server_pid=$xvfb_pid
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 

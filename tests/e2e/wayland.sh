@@ -13,6 +13,8 @@ game=${1:?tollmark binary}
 desktop_entry=${2:?desktop entry}
 lsan_supp=${3:?lsan suppressions}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/e2e-setup.sh
+source "$here/../support/e2e-setup.sh"
 readonly LIMIT=150
 
 fail() {
@@ -24,34 +26,21 @@ fail() {
   exit 1
 }
 
-for tool in weston dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-  fail "python3-pyatspi is not installed (scripts/install-deps)"
+require_tools weston dbus-run-session /usr/libexec/at-spi-bus-launcher
+require_pyatspi
 [ -x "$game" ] || fail "no game binary at $game"
 
-work=$(mktemp -d)
-weston_pid=''
-cleanup() {
-  if [ -n "$weston_pid" ] && kill -0 "$weston_pid" 2>/dev/null; then
-    kill "$weston_pid" 2>/dev/null
-    wait "$weston_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+make_work_dir
 
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 weston --backend=headless-backend.so --socket=tollmark-e2e --width=1600 --height=1200 \
   --idle-time=0 --no-config --log="$work/weston.log" &
-weston_pid=$!
+server_pid=$!
 for _ in $(seq 100); do
   [ -S "$XDG_RUNTIME_DIR/tollmark-e2e" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start"
+  kill -0 "$server_pid" 2>/dev/null || fail "weston did not start"
   sleep 0.1
 done
 [ -S "$XDG_RUNTIME_DIR/tollmark-e2e" ] || fail "weston opened no socket"
