@@ -1,6 +1,8 @@
 #include "window/toolkit/view/CanvasView.hpp"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -46,8 +48,35 @@ void CanvasView::fit() {
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
-  const PaintingRegion painting(viewport(), event->region());
-  QGraphicsView::paintEvent(event);
+  // A region of several rectangles clips every span the raster engine draws
+  // against the whole region, and its outlines are walked along their whole
+  // length span by span: under the scattered changes of a move that was most
+  // of a redraw. One rectangle at a time, the engine clips to a plain
+  // rectangle instead. Each pixel is still painted once, by the same items in
+  // the same order, so the picture is the same.
+  const QRegion& region = event->region();
+  QPaintEngine* engine = nullptr;
+  if (region.rectCount() > 1 && viewport()->devicePixelRatio() == 1) {
+    QPainter probe(viewport());
+    engine = probe.paintEngine();
+  }
+  // The engine holds the window's dirty region, on the device; it must be
+  // ours moved, or something else is being painted and is left alone.
+  const QRegion system = engine ? engine->systemClip() : QRegion();
+  const QPoint offset = system.boundingRect().topLeft() - region.boundingRect().topLeft();
+  if (!engine || system != region.translated(offset)) {
+    const PaintingRegion painting(viewport(), region);
+    QGraphicsView::paintEvent(event);
+    return;
+  }
+  for (const QRect& piece : region) {
+    engine->setSystemClip(QRegion(piece.translated(offset)));
+    const QRegion part(piece);
+    const PaintingRegion painting(viewport(), part);
+    QPaintEvent part_event(part);
+    QGraphicsView::paintEvent(&part_event);
+  }
+  engine->setSystemClip(system);
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {
