@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tollmark::toolkit {
 
@@ -38,8 +39,13 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   }
 }
 
-// The glyphs of one line, placed with the baseline at y = 0.
-QList<QGlyphRun> glyphs_of(const QString& text, const QFont& font) {
+struct Shaped {
+  QList<QGlyphRun> glyphs;  // placed with the baseline at y = 0
+  qreal advance = 0;
+};
+
+// One line laid out once, for both its glyphs and its width.
+Shaped lay_out_line(const QString& text, const QFont& font) {
   QTextLayout layout(text, font);
   layout.setCacheEnabled(true);
   layout.beginLayout();
@@ -49,7 +55,7 @@ QList<QGlyphRun> glyphs_of(const QString& text, const QFont& font) {
     return {};
   }
   line.setPosition(QPointF(0, -line.ascent()));
-  return layout.glyphRuns();
+  return {layout.glyphRuns(), line.horizontalAdvance()};
 }
 
 }  // namespace
@@ -65,7 +71,6 @@ TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
 
 void TextItem::set_text(std::string_view text) {
   const std::vector<std::string_view> parts = split_lines(text);
-  const QFontMetricsF metrics(_font);
   std::vector<std::size_t> changed;
   const std::size_t old_count = _lines.size();
   _lines.resize(parts.size());
@@ -75,8 +80,9 @@ void TextItem::set_text(std::string_view text) {
     if (i >= old_count || line.utf8 != parts[i]) {
       line.utf8.assign(parts[i]);
       line.text = QString::fromUtf8(parts[i].data(), static_cast<qsizetype>(parts[i].size()));
-      line.width = metrics.horizontalAdvance(line.text);
-      line.shaped = glyphs_of(line.text, _font);
+      Shaped shaped = lay_out_line(line.text, _font);
+      line.width = shaped.advance;
+      line.shaped = std::move(shaped.glyphs);
       changed.push_back(i);
     }
     width = std::max(width, line.width);

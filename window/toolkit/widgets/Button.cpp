@@ -1,5 +1,6 @@
 #include "window/toolkit/widgets/Button.hpp"
 
+#include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
@@ -15,11 +16,26 @@ CanvasButton::CanvasButton() {
 }
 
 QSize CanvasButton::sizeHint() const {
-  return QPushButton::sizeHint().boundedTo(largest_button_size(*this));
+  return QPushButton::sizeHint().boundedTo(size_cap());
 }
 
 QSize CanvasButton::minimumSizeHint() const {
-  return QPushButton::minimumSizeHint().boundedTo(largest_button_size(*this));
+  return QPushButton::minimumSizeHint().boundedTo(size_cap());
+}
+
+QSize CanvasButton::size_cap() const {
+  if (!_cap || _cap_text != text()) {
+    _cap = largest_button_size(*this);
+    _cap_text = text();
+  }
+  return *_cap;
+}
+
+void CanvasButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    _cap.reset();
+  }
+  QPushButton::changeEvent(event);
 }
 
 void CanvasButton::focusInEvent(QFocusEvent* event) {
