@@ -4,7 +4,11 @@
 // redraws it did, so that CPU time can be compared per redraw with another
 // program doing the same visual work.
 //
-//   measured_game [SEED]
+//   measured_game [SEED] [--no-pauses]
+//
+// --no-pauses plays the same game with every pause returning at once: the
+// same drawing without the 100 ms sleeps, which tells how much of the CPU
+// time per redraw is the drawing itself and how much is waking up to it.
 //
 // Prints "READY" once the board and players are drawn and the display has
 // caught up, then waits for one line on stdin before the first move; after
@@ -32,12 +36,15 @@
 int main(int argc, char** argv) {
   using namespace tollmark;
   const unsigned seed = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 7;
+  const bool pauses = !(argc > 2 && std::string(argv[2]) == "--no-pauses");
   QApplication app(argc, argv);
 
   auto random = std::make_unique<SeededRandom>(seed);
   SeededRandom& draws = *random;
-  // No pause function: the game's own, which blocks as the real game does.
-  OffscreenGame played(std::move(random), nullptr);
+  // Without a pause function the game uses its own, which blocks as the real
+  // game does.
+  PauseFunction no_pause = [](int) {};
+  OffscreenGame played(std::move(random), pauses ? nullptr : std::move(no_pause));
   GuiWindow& gui = played.window();
   Canvas& canvas = played.canvas();
 
