@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 
 #include "GameFixture.hpp"
+#include "window/toolkit/QtAccess.hpp"
 
 namespace tollmark {
 namespace {
@@ -58,6 +66,74 @@ TEST_F(TokensTest, MovingKeepsTheShape) {
   const ItemId token = GuiPlayer(canvas(), "blue", "m").create_player();
   canvas().move(token, 128.5, 144.5);
   EXPECT_EQ(bounding_box(canvas().coords(token))[1], 144.5 - 15);
+}
+
+// Many tokens on one space are painted together, blending at each pixel only
+// the tokens that show there. Painted into raster pixels that way, the canvas
+// must look exactly as when every token is drawn in turn, which is how it is
+// painted through a clip (one that clips nothing here).
+TEST_F(TokensTest, ACrowdOnOneSpacePaintsAsEveryTokenDrawnInTurn) {
+  const char* const colours[] = {"red", "blue", "purple", "green", "yellow", "white", "black"};
+  std::vector<std::string> names;
+  for (int i = 0; i < 60; ++i) {
+    // The GO offsets vary, so that edges cross one another everywhere.
+    names.push_back(add_player(std::string("P").append(std::to_string(i)), colours[i % 7], false,
+                               -20 + i % 6, 16 + i % 5));
+  }
+  const std::vector<ItemId> crowd = [&] {
+    std::vector<ItemId> ids;
+    for (const std::string& name : names) {
+      ids.push_back(token(name));
+    }
+    return ids;
+  }();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"all on GO", [] {}},
+      {"some hollow, as when bankrupt",
+       [&] {
+         for (std::size_t i = 0; i < crowd.size(); i += 7) {
+           canvas().set_outline(crowd[i], canvas().fill(crowd[i]));
+           canvas().set_fill(crowd[i], "");
+         }
+       }},
+      {"the bottom one and one in the middle walk away",
+       [&] {
+         canvas().move(crowd[0], 101.25, 0);
+         canvas().move(crowd[30], 202.5, 0);
+       }},
+      {"they come back, a little off",
+       [&] {
+         canvas().move(crowd[0], -100.25, 1);
+         canvas().move(crowd[30], -203.5, -2);
+       }},
+      {"the top one leaves the canvas's paint for good", [&] { canvas().remove(crowd.back()); }},
+  };
+  QWidget& viewport = *qt_view(canvas()).viewport();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    canvas().force_redraw();
+    QImage composed(viewport.size(), QImage::Format_RGB32);
+    viewport.render(&composed);
+    QImage drawn(viewport.size(), QImage::Format_RGB32);
+    {
+      QPainter painter(&drawn);
+      painter.setClipRect(drawn.rect());
+      viewport.render(&painter);
+    }
+    ASSERT_EQ(composed.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        differing += composed.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "window/toolkit/items/GroupItem.hpp"
 #include "window/toolkit/items/ItemStyle.hpp"
 #include "window/toolkit/items/PolygonItem.hpp"
+#include "window/toolkit/items/PolygonLayer.hpp"
 #include "window/toolkit/items/RectItem.hpp"
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
@@ -82,7 +83,8 @@ ItemId Canvas::Impl::add(Kind kind, QGraphicsItem* item, std::vector<double> bas
                          const ShapeStyle& style) {
   const ItemId id = next_id++;
   item->setZValue(static_cast<double>(id));
-  Record record{kind, item, std::move(base), style.fill, style.outline, style.width, {}, {}};
+  Record record{kind, item, std::move(base), style.fill, style.outline, style.width,
+                {},   {},   nullptr};
   if (auto* shape = as_shape(record.item, kind == Kind::text)) {
     shape->setPen(make_pen(style.outline, style.width));
     shape->setBrush(make_brush(style.fill));
@@ -100,9 +102,30 @@ void Canvas::Impl::adopt(GroupId group, ItemId id) {
   if (!into.placed) {
     parent->setZValue(item->zValue());
     into.placed = true;
+    close_layer();
   }
   item->setParentItem(parent);
   item->setPos(-parent->pos());
+  static_cast<toolkit::GroupItem*>(parent)->include(*item,
+                                                    item->mapRectToParent(item->boundingRect()));
+}
+
+void Canvas::Impl::repaint_child(QGraphicsItem& item) {
+  // A group's child has no contents for the view: its group paints it, and
+  // the scene is told where.
+  if (auto* group = dynamic_cast<toolkit::GroupItem*>(item.parentItem())) {
+    group->update(item.mapRectToParent(item.boundingRect()));
+  }
+}
+
+toolkit::PolygonLayer& Canvas::Impl::join_layer(toolkit::PolygonItem& polygon) {
+  if (!open_layer) {
+    auto layer = std::make_unique<toolkit::PolygonLayer>(polygon.zValue());
+    scene->addItem(layer.get());
+    open_layer = layer.release();
+  }
+  open_layer->append(polygon);
+  return *open_layer;
 }
 
 Canvas::Canvas(TopLevel& master, double width, double height)
@@ -120,12 +143,16 @@ ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
                                 const ShapeStyle& style) {
   auto item =
       std::make_unique<toolkit::RectItem>(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  _impl->close_layer();
   _impl->scene->addItem(item.get());
   return _impl->add(Impl::Kind::rectangle, item.release(), {x1, y1, x2, y2}, style);
 }
 
 ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style,
                            std::optional<GroupId> group) {
+  if (!group) {
+    _impl->close_layer();
+  }
   auto* item = _impl->scene->addEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
   const ItemId id = _impl->add(Impl::Kind::oval, item, {x1, y1, x2, y2}, style);
   if (group) {
@@ -143,14 +170,20 @@ ItemId Canvas::create_polygon(const std::vector<Point>& points, const ShapeStyle
     base.push_back(point.y);
   }
   auto item = std::make_unique<toolkit::PolygonItem>(polygon, *_impl->polygon_images);
+  // Its layer paints it, never the view, from the start.
+  item->setFlag(QGraphicsItem::ItemHasNoContents);
   _impl->scene->addItem(item.get());
-  return _impl->add(Impl::Kind::polygon, item.release(), std::move(base), style);
+  toolkit::PolygonItem& added = *item;
+  const ItemId id = _impl->add(Impl::Kind::polygon, item.release(), std::move(base), style);
+  _impl->find(id)->layer = &_impl->join_layer(added);
+  return id;
 }
 
 ItemId Canvas::create_text(double x, double y, const std::string& text,
                            std::optional<double> point_size) {
   auto item = std::make_unique<toolkit::TextItem>(
       QPointF(x, y), toolkit::canvas_font(point_size.value_or(kDefaultTextPoints)), text);
+  _impl->close_layer();
   _impl->scene->addItem(item.get());
   const ItemId id = _impl->add(Impl::Kind::text, item.release(), {x, y}, ShapeStyle{"", "", 0});
   Impl::Record& record = *_impl->find(id);
@@ -194,6 +227,10 @@ void Canvas::set_fill(ItemId id, const std::string& colour) {
   if (auto* shape = as_shape(record->item, record->kind == Impl::Kind::text)) {
     shape->setBrush(make_brush(colour));
   }
+  _impl->repaint_child(*record->item);
+  if (record->layer) {
+    record->layer->restyled(static_cast<toolkit::PolygonItem&>(*record->item));
+  }
 }
 
 void Canvas::set_outline(ItemId id, const std::string& colour) {
@@ -204,6 +241,10 @@ void Canvas::set_outline(ItemId id, const std::string& colour) {
   record->outline = colour;
   if (auto* shape = as_shape(record->item, record->kind == Impl::Kind::text)) {
     shape->setPen(make_pen(colour, record->width));
+  }
+  _impl->repaint_child(*record->item);
+  if (record->layer) {
+    record->layer->restyled(static_cast<toolkit::PolygonItem&>(*record->item));
   }
 }
 
@@ -221,7 +262,16 @@ void Canvas::set_text(ItemId id, const std::string& text) {
 
 void Canvas::move(ItemId id, double dx, double dy) {
   if (auto* record = _impl->find(id)) {
-    record->item->moveBy(dx, dy);
+    if (record->layer) {
+      record->layer->move(static_cast<toolkit::PolygonItem&>(*record->item), dx, dy);
+    } else {
+      _impl->repaint_child(*record->item);
+      record->item->moveBy(dx, dy);
+      if (auto* group = dynamic_cast<toolkit::GroupItem*>(record->item->parentItem())) {
+        group->include(*record->item, record->item->mapRectToParent(record->item->boundingRect()));
+      }
+      _impl->repaint_child(*record->item);
+    }
   }
 }
 
@@ -233,6 +283,17 @@ void Canvas::remove(ItemId id) {
   if (_impl->view) {
     _impl->view->reading().forget(id);
   }
+  if (toolkit::PolygonLayer* layer = found->second.layer) {
+    layer->remove(static_cast<toolkit::PolygonItem&>(*found->second.item));
+    if (layer->empty()) {
+      if (_impl->open_layer == layer) {
+        _impl->close_layer();
+      }
+      _impl->scene->removeItem(layer);
+      std::unique_ptr<QGraphicsItem> emptied(layer);
+    }
+  }
+  _impl->repaint_child(*found->second.item);
   _impl->scene->removeItem(found->second.item);
   // removeItem hands ownership back.
   std::unique_ptr<QGraphicsItem> removed(found->second.item);
@@ -279,6 +340,7 @@ std::vector<ItemId> Canvas::items() const {
 
 PushButton& Canvas::create_button(const std::string& label, double point_size,
                                   std::function<void()> on_press) {
+  _impl->close_layer();
   auto button = std::make_unique<toolkit::CanvasButton>();
   QPushButton* raw = button.get();
   QObject::connect(raw, &QPushButton::clicked, raw,
@@ -297,6 +359,7 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
 }
 
 Entry& Canvas::create_entry() {
+  _impl->close_layer();
   auto edit = std::make_unique<toolkit::CanvasEntry>();
   QLineEdit* raw = edit.get();
   // Twenty characters wide and one line high, like a classic entry field, so

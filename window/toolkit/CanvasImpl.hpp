@@ -22,6 +22,8 @@ namespace tollmark {
 
 namespace toolkit {
 class PolygonImages;
+class PolygonItem;
+class PolygonLayer;
 }  // namespace toolkit
 
 struct Canvas::Impl {
@@ -36,6 +38,7 @@ struct Canvas::Impl {
     double width = 0;
     std::string text;
     std::optional<double> font_size;
+    toolkit::PolygonLayer* layer;  // a polygon's, which paints it; owned by the scene
   };
 
   Impl(TopLevel& top, double width, double height);
@@ -58,6 +61,8 @@ struct Canvas::Impl {
   std::vector<Group> groups;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
+  // The layer a new polygon joins: the one that holds the newest item, if any.
+  toolkit::PolygonLayer* open_layer = nullptr;
   // Read by measuring tools, to compare costs per redraw.
   long long forced_redraws = 0;
 
@@ -66,6 +71,11 @@ struct Canvas::Impl {
   ItemId add(Kind kind, QGraphicsItem* item, std::vector<double> base, const ShapeStyle& style);
   // Puts a just-added item into a group, where it keeps its place on the canvas.
   void adopt(GroupId group, ItemId id);
+  // Called for every new item that is not a polygon, or a group taking its
+  // place: polygons made after it stack above it, so they start a layer of their own.
+  void close_layer() { open_layer = nullptr; }
+  toolkit::PolygonLayer& join_layer(toolkit::PolygonItem& polygon);
+  void repaint_child(QGraphicsItem& item);
 };
 
 }  // namespace tollmark

@@ -34,12 +34,10 @@ const QByteArray& PolygonItem::image_key(const QTransform& within, QPainter::Ren
   return _key;
 }
 
-void PolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                        QWidget* widget) {
-  const QTransform device = painter->worldTransform();
+std::optional<PolygonItem::Placement> PolygonItem::placement(const QTransform& device,
+                                                             QPainter::RenderHints hints) {
   if (device.type() > QTransform::TxScale || isSelected()) {
-    QGraphicsPolygonItem::paint(painter, option, widget);
-    return;
+    return std::nullopt;
   }
   // Whole device pixels move the image; only the offset within a pixel
   // changes how the edges are antialiased, so it is part of what is shared.
@@ -55,13 +53,13 @@ void PolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
                                               device.dx() - whole_x, device.dy() - whole_y);
   const QRect area = within.mapRect(boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
 
-  const QByteArray& key = image_key(within, painter->renderHints());
+  const QByteArray& key = image_key(within, hints);
   const QImage* image = _images.find(key);
   if (!image) {
     QImage rendered(area.size(), QImage::Format_ARGB32_Premultiplied);
     rendered.fill(Qt::transparent);
     QPainter target(&rendered);
-    target.setRenderHints(painter->renderHints());
+    target.setRenderHints(hints);
     target.setTransform(within * QTransform::fromTranslate(-area.left(), -area.top()));
     target.setPen(pen());
     target.setBrush(brush());
@@ -69,14 +67,25 @@ void PolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     target.end();
     image = _images.insert(key, std::move(rendered));
     if (!image) {
-      QGraphicsPolygonItem::paint(painter, option, widget);
-      return;
+      return std::nullopt;
     }
+  }
+  return Placement{*image, QPoint(static_cast<int>(whole_x) + area.left(),
+                                  static_cast<int>(whole_y) + area.top())};
+}
+
+void PolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                        QWidget* widget) {
+  const QTransform device = painter->worldTransform();
+  const std::optional<Placement> placed = placement(device, painter->renderHints());
+  if (!placed) {
+    QGraphicsPolygonItem::paint(painter, option, widget);
+    return;
   }
   // Only the transform changes: putting it back costs far less than a full
   // save and restore of the painter's state, once per token on every redraw.
   painter->resetTransform();
-  painter->drawImage(QPointF(whole_x + area.left(), whole_y + area.top()), *image);
+  painter->drawImage(placed->origin, placed->image);
   painter->setWorldTransform(device);
 }
 

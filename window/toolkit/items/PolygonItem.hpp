@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPoint>
 #include <QTransform>
+
+#include <optional>
 
 namespace tollmark::toolkit {
 
@@ -37,6 +40,16 @@ class PolygonItem final : public QGraphicsPolygonItem {
       : QGraphicsPolygonItem(polygon), _images(images) {}
 
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+  // The image this polygon paints under `device` (its own item-to-device
+  // transform) and the device pixel its top-left corner goes to, or nothing
+  // when it is stroked instead: the view does more than translate and scale,
+  // or the image is too large to share.
+  struct Placement {
+    QImage image;  // shares the cached pixels, and keeps them if the cache lets go
+    QPoint origin;
+  };
+  std::optional<Placement> placement(const QTransform& device, QPainter::RenderHints hints);
 
  private:
   // The key of the image last painted and what it was made from: serialising
