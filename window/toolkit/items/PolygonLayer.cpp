@@ -110,6 +110,8 @@ void PolygonLayer::restyled(PolygonItem& member) {
 
 void PolygonLayer::changed(std::uint32_t member) {
   Member& changed_member = _members[member];
+  // A member's image reaches a pixel beyond its bounding rectangle.
+  changed_member.reach = changed_member.item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
   if (!changed_member.stale) {
     changed_member.stale = true;
     _stale.push_back(member);
@@ -131,8 +133,7 @@ void PolygonLayer::flush_moves() {
   for (const std::uint32_t number : _moved) {
     Member& member = _members[number];
     member.moved = false;
-    // A member's image reaches a pixel beyond its bounding rectangle.
-    const QRectF painted = member.item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+    const QRectF painted = member.reach;
     if (!_bounds.contains(painted)) {
       prepareGeometryChange();
       // The whole scene at once, so that members moving about it seldom grow
@@ -176,8 +177,7 @@ void PolygonLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
 }
 
 bool PolygonLayer::reaches(std::uint32_t member, const QRectF& exposed) const {
-  return exposed.isEmpty() ||
-         _members[member].item->sceneBoundingRect().adjusted(-1, -1, 1, 1).intersects(exposed);
+  return exposed.isEmpty() || _members[member].reach.intersects(exposed);
 }
 
 bool PolygonLayer::composable(QPainter& painter) const {

@@ -76,6 +76,9 @@ class PolygonLayer final : public QGraphicsItem {
     const QRgb* pixels = nullptr;  // the image's, kept while it is
     int stride = 0;                // in pixels
     bool stale = false;            // its look or place changed since it was listed
+    // Where its image may reach now: kept, since every redraw asks it of
+    // every member, and a crowd has thousands.
+    QRectF reach;
     // Where the view was last told it paints, and whether it should be told again.
     QRectF painted;
     bool moved = false;
