@@ -38,7 +38,7 @@ struct Canvas::Impl {
     double width = 0;
     std::string text;
     std::optional<double> font_size;
-    toolkit::PolygonLayer* layer;  // a polygon's, which paints it; owned by the scene
+    toolkit::PolygonLayer* layer = nullptr;  // a polygon's, which paints it; owned by the scene
   };
 
   Impl(TopLevel& top, double width, double height);
