@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "window/toolkit/items/PolygonItem.hpp"
@@ -160,20 +161,29 @@ void PolygonLayer::flush_moves() {
 void PolygonLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                          QWidget* widget) {
   // A few members the raster engine draws faster on its own; only a crowd
-  // is worth the lists, which are brought up to date only then.
-  constexpr int kFew = 12;
-  int reaching = 0;
+  // is worth the lists, which are brought up to date only then. The few are
+  // kept as they are found, so that a redraw far from any crowd walks the
+  // members once.
+  constexpr std::size_t kFew = 12;
+  std::vector<std::uint32_t> reaching;
   for (const std::uint32_t number : _stack) {
-    if (reaches(number, option->exposedRect) && ++reaching > kFew) {
-      break;
+    if (reaches(number, option->exposedRect)) {
+      reaching.push_back(number);
+      if (reaching.size() > kFew) {
+        break;
+      }
     }
   }
-  if (reaching > kFew && composable(*painter) &&
-      sync(painter->worldTransform(), painter->renderHints())) {
-    compose(*painter);
-    return;
+  if (reaching.size() > kFew) {
+    if (composable(*painter) && sync(painter->worldTransform(), painter->renderHints())) {
+      compose(*painter);
+      return;
+    }
+    reaching.clear();
+    std::copy_if(_stack.begin(), _stack.end(), std::back_inserter(reaching),
+                 [&](std::uint32_t number) { return reaches(number, option->exposedRect); });
   }
-  paint_each(painter, option, widget);
+  paint_each(painter, option, widget, reaching);
 }
 
 bool PolygonLayer::reaches(std::uint32_t member, const QRectF& exposed) const {
@@ -204,12 +214,9 @@ bool PolygonLayer::composable(QPainter& painter) const {
 }
 
 void PolygonLayer::paint_each(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                              QWidget* widget) {
+                              QWidget* widget, const std::vector<std::uint32_t>& members) {
   const QTransform world = painter->worldTransform();
-  for (const std::uint32_t number : _stack) {
-    if (!reaches(number, option->exposedRect)) {
-      continue;
-    }
+  for (const std::uint32_t number : members) {
     PolygonItem& member = *_members[number].item;
     painter->setWorldTransform(member.sceneTransform() * world);
     member.paint(painter, option, widget);

@@ -100,7 +100,9 @@ class PolygonLayer final : public QGraphicsItem {
   bool reaches(std::uint32_t member, const QRectF& exposed) const;
   bool composable(QPainter& painter) const;
   void compose(QPainter& painter);
-  void paint_each(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
+  // Each of `members` (bottom first) paints itself in turn.
+  void paint_each(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
+                  const std::vector<std::uint32_t>& members);
   // Brings the pixel lists up to date for painting under `device`; false when
   // some member cannot be painted from its image.
   bool sync(const QTransform& device, QPainter::RenderHints hints);
