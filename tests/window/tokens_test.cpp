@@ -110,6 +110,7 @@ TEST_F(TokensTest, ACrowdOnOneSpacePaintsAsEveryTokenDrawnInTurn) {
          canvas().move(crowd[0], -100.25, 1);
          canvas().move(crowd[30], -203.5, -2);
        }},
+      {"the space under them turns another colour", [&] { canvas().set_fill(tile(0), "orange"); }},
       {"the top one leaves the canvas's paint for good", [&] { canvas().remove(crowd.back()); }},
   };
   QWidget& viewport = *qt_view(canvas()).viewport();

@@ -275,7 +275,7 @@ void PolygonLayer::forget_pixels() {
   _lists_valid = false;
   _tiles.clear();
   _nodes.clear();
-  _free_nodes = 0;
+  _free_lists.clear();
   _stale.clear();
   for (Member& member : _members) {
     member.listed = false;
@@ -292,7 +292,7 @@ void PolygonLayer::for_each_pixel(const Member& member, bool create, Visit visit
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     const int py = member.origin.y() + y;
     int tile_x = 0;
-    std::uint32_t* heads = nullptr;
+    Tile* at = nullptr;
     bool looked = false;
     for (int x = 0; x < image.width(); ++x) {
       const int alpha = qAlpha(row[x]);
@@ -302,20 +302,19 @@ void PolygonLayer::for_each_pixel(const Member& member, bool create, Visit visit
       const int px = member.origin.x() + x;
       if (!looked || px >> kTileShift != tile_x) {
         tile_x = px >> kTileShift;
-        heads = tile(tile_x, py >> kTileShift, create);
-        if (heads) {
-          heads += (py & (kTileSize - 1)) << kTileShift;
-        }
+        at = tile(tile_x, py >> kTileShift, create);
         looked = true;
       }
-      visit(px, py, alpha, heads ? heads + (px & (kTileSize - 1)) : nullptr);
+      visit(px, py, alpha, at, ((py & (kTileSize - 1)) << kTileShift) | (px & (kTileSize - 1)));
     }
   }
 }
 
 void PolygonLayer::list_member(std::uint32_t number) {
   Member& member = _members[number];
-  for_each_pixel(member, true, [&](int px, int py, int alpha, std::uint32_t* first) {
+  for_each_pixel(member, true, [&](int px, int py, int alpha, Tile* at, int index) {
+    at->blended[index] = Blended::never;
+    std::uint32_t* first = &at->heads[index];
     // Lists run from the top down to the topmost member opaque there.
     std::uint32_t above = 0;
     std::uint32_t below = *first;
@@ -343,12 +342,24 @@ void PolygonLayer::list_member(std::uint32_t number) {
 void PolygonLayer::unlist_member(std::uint32_t number) {
   Member& member = _members[number];
   // Where it sits in the stack: the members below it are before it.
-  const auto at = std::find(_stack.begin(), _stack.end(), number);
-  const auto position = static_cast<std::size_t>(at - _stack.begin());
-  for_each_pixel(member, false, [&](int px, int py, int alpha, std::uint32_t* first) {
-    if (!first) {
+  const auto position =
+      static_cast<std::size_t>(std::find(_stack.begin(), _stack.end(), number) - _stack.begin());
+  // Those that may show again where it hid them, bottom first: found once,
+  // since walking the whole stack at every pixel costs the whole roster.
+  const QRect covered(member.origin, member.image.size());
+  std::vector<std::uint32_t> beneath;
+  for (std::size_t k = 0; k < position; ++k) {
+    const Member& lower = _members[_stack[k]];
+    if (lower.listed && covered.intersects(QRect(lower.origin, lower.image.size()))) {
+      beneath.push_back(_stack[k]);
+    }
+  }
+  for_each_pixel(member, false, [&](int px, int py, int alpha, Tile* at, int index) {
+    if (!at) {
       return;
     }
+    at->blended[index] = Blended::never;
+    std::uint32_t* first = &at->heads[index];
     std::uint32_t above = 0;
     std::uint32_t node = *first;
     while (node != 0 && _nodes[node - 1].member != number) {
@@ -364,19 +375,16 @@ void PolygonLayer::unlist_member(std::uint32_t number) {
     } else {
       *first = below;
     }
-    _nodes[node - 1].next = _free_nodes;
-    _free_nodes = node;
+    _nodes[node - 1].next = 0;
+    free_list(node);
     if (alpha != 255) {
       return;
     }
     // It hid everything below it here, and was last: the members below now
     // show, down to the next one opaque here.
     std::uint32_t tail = above;
-    for (std::size_t k = position; k-- > 0;) {
-      const std::uint32_t lower = _stack[k];
-      if (!_members[lower].listed) {
-        continue;
-      }
+    for (std::size_t k = beneath.size(); k-- > 0;) {
+      const std::uint32_t lower = beneath[k];
       const int lower_alpha = alpha_at(lower, px, py);
       if (lower_alpha == 0) {
         continue;
@@ -415,38 +423,52 @@ void PolygonLayer::compose(QPainter& painter) {
     }
     for (int tile_y = area.top() >> kTileShift; tile_y <= area.bottom() >> kTileShift; ++tile_y) {
       for (int tile_x = area.left() >> kTileShift; tile_x <= area.right() >> kTileShift; ++tile_x) {
-        const auto tile = _tiles.find(tile_key(tile_x, tile_y));
-        if (tile == _tiles.end()) {
+        const auto found = _tiles.find(tile_key(tile_x, tile_y));
+        if (found == _tiles.end()) {
           continue;
         }
+        Tile& tile = *found->second;
         const QRect part =
             area & QRect(tile_x << kTileShift, tile_y << kTileShift, kTileSize, kTileSize);
         for (int y = part.top(); y <= part.bottom(); ++y) {
-          const std::uint32_t* heads = tile->second.get() + ((y & (kTileSize - 1)) << kTileShift);
+          const int row = (y & (kTileSize - 1)) << kTileShift;
           // The engine paints into these very pixels; it holds the image detached.
           auto* out = reinterpret_cast<QRgb*>(const_cast<uchar*>(device.constScanLine(y + to_y)));
           for (int x = part.left(); x <= part.right(); ++x) {
-            std::uint32_t node = heads[x & (kTileSize - 1)];
+            const int index = row | (x & (kTileSize - 1));
+            std::uint32_t node = tile.heads[index];
             if (node == 0) {
               continue;
             }
             QRgb& target = out[x + to_x];
-            const Node& top = _nodes[node - 1];
-            if (top.next == 0) {
-              // One member shows: over what is there, unless it hides it.
-              target = source_over(target, listed_pixel(top.member, x, y));
+            const Blended last = tile.blended[index];
+            if (last == Blended::over_any ||
+                (last == Blended::over_under && tile.under[index] == target)) {
+              target = tile.result[index];
               continue;
             }
-            _scratch.clear();
-            for (; node != 0; node = _nodes[node - 1].next) {
-              _scratch.push_back(_nodes[node - 1].member);
+            tile.under[index] = target;
+            const Node& top = _nodes[node - 1];
+            QRgb bottom = 0;
+            if (top.next == 0) {
+              // One member shows: over what is there, unless it hides it.
+              bottom = listed_pixel(top.member, x, y);
+              target = source_over(target, bottom);
+            } else {
+              _scratch.clear();
+              for (; node != 0; node = _nodes[node - 1].next) {
+                _scratch.push_back(_nodes[node - 1].member);
+              }
+              // From the bottom one up: an opaque one at the bottom hides what is there.
+              bottom = listed_pixel(_scratch.back(), x, y);
+              QRgb pixel = source_over(target, bottom);
+              for (std::size_t k = _scratch.size() - 1; k-- > 0;) {
+                pixel = source_over(pixel, listed_pixel(_scratch[k], x, y));
+              }
+              target = pixel;
             }
-            // From the bottom one up: an opaque one at the bottom hides what is there.
-            QRgb pixel = target;
-            for (std::size_t k = _scratch.size(); k-- > 0;) {
-              pixel = source_over(pixel, listed_pixel(_scratch[k], x, y));
-            }
-            target = pixel;
+            tile.result[index] = target;
+            tile.blended[index] = qAlpha(bottom) == 255 ? Blended::over_any : Blended::over_under;
           }
         }
       }
@@ -464,22 +486,26 @@ int PolygonLayer::alpha_at(std::uint32_t member, int x, int y) const {
   return qAlpha(at.pixels[iy * at.stride + ix]);
 }
 
-std::uint32_t* PolygonLayer::tile(int tile_x, int tile_y, bool create) {
+PolygonLayer::Tile* PolygonLayer::tile(int tile_x, int tile_y, bool create) {
   const std::uint64_t key = tile_key(tile_x, tile_y);
   auto found = _tiles.find(key);
   if (found == _tiles.end()) {
     if (!create) {
       return nullptr;
     }
-    found = _tiles.emplace(key, std::make_unique<std::uint32_t[]>(kTileSize * kTileSize)).first;
+    found = _tiles.emplace(key, std::make_unique<Tile>()).first;
   }
   return found->second.get();
 }
 
 std::uint32_t PolygonLayer::new_node(std::uint32_t member, std::uint32_t next) {
-  if (_free_nodes != 0) {
-    const std::uint32_t node = _free_nodes;
-    _free_nodes = _nodes[node - 1].next;
+  if (!_free_lists.empty()) {
+    std::uint32_t& first = _free_lists.back();
+    const std::uint32_t node = first;
+    first = _nodes[node - 1].next;
+    if (first == 0) {
+      _free_lists.pop_back();
+    }
     _nodes[node - 1] = {member, next};
     return node;
   }
@@ -488,12 +514,7 @@ std::uint32_t PolygonLayer::new_node(std::uint32_t member, std::uint32_t next) {
 }
 
 void PolygonLayer::free_list(std::uint32_t node) {
-  std::uint32_t last = node;
-  while (_nodes[last - 1].next != 0) {
-    last = _nodes[last - 1].next;
-  }
-  _nodes[last - 1].next = _free_nodes;
-  _free_nodes = node;
+  _free_lists.push_back(node);
 }
 
 }  // namespace tollmark::toolkit

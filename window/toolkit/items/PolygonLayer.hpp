@@ -90,6 +90,23 @@ class PolygonLayer final : public QGraphicsItem {
   };
   static constexpr int kTileShift = 5;  // tiles of 32 x 32 pixels
   static constexpr int kTileSize = 1 << kTileShift;
+  static constexpr int kTilePixels = kTileSize * kTileSize;
+  // What a pixel's last blend is good for, until its list changes.
+  enum class Blended : std::uint8_t {
+    never,       // not blended since its list last changed
+    over_under,  // over the pixel that lay under it then, `under`
+    over_any,    // over anything: the list's bottom member is opaque there
+  };
+  // The pixels of one tile, row by row. A crowd stands still through most
+  // redraws over it, on a tile that does not change either, so the last
+  // blend of each pixel is kept and used again while nothing changed.
+  struct Tile {
+    std::uint32_t heads[kTilePixels] =
+        {};  // the first node of each pixel's list, topmost member first
+    Blended blended[kTilePixels] = {};
+    QRgb under[kTilePixels] = {};
+    QRgb result[kTilePixels] = {};
+  };
 
   void changed(std::uint32_t member);
   // Tells the view, once the events already waiting have been handled, where
@@ -110,9 +127,9 @@ class PolygonLayer final : public QGraphicsItem {
   void list_member(std::uint32_t member);
   void unlist_member(std::uint32_t member);
 
-  // Calls visit(x, y, alpha, first) for every pixel the member's image
-  // touches, `first` being that pixel's list, or nullptr when it has none and
-  // `create` is false.
+  // Calls visit(x, y, alpha, tile, index) for every pixel the member's image
+  // touches, the pixel being tile->heads[index] and the rest, or `tile` nullptr
+  // when there is none and `create` is false.
   template <typename Visit>
   void for_each_pixel(const Member& member, bool create, Visit visit);
   int alpha_at(std::uint32_t member, int x, int y) const;
@@ -121,8 +138,10 @@ class PolygonLayer final : public QGraphicsItem {
     const Member& at = _members[member];
     return at.pixels[(y - at.origin.y()) * at.stride + (x - at.origin.x())];
   }
-  std::uint32_t* tile(int tile_x, int tile_y, bool create);
+  Tile* tile(int tile_x, int tile_y, bool create);
   std::uint32_t new_node(std::uint32_t member, std::uint32_t next);
+  // Frees the list starting at `node` whole, however long: new_node() takes
+  // its nodes back one at a time.
   void free_list(std::uint32_t node);
 
   std::vector<Member> _members;  // by member number; removed ones are reused
@@ -141,10 +160,9 @@ class PolygonLayer final : public QGraphicsItem {
   QTransform _lists_device;
   QPainter::RenderHints _lists_hints;
   std::vector<std::uint32_t> _stale;
-  std::vector<Node> _nodes;  // node n is _nodes[n - 1]
-  std::uint32_t _free_nodes = 0;
-  // Each tile holds the first node of every pixel's list, topmost member first.
-  std::unordered_map<std::uint64_t, std::unique_ptr<std::uint32_t[]>> _tiles;
+  std::vector<Node> _nodes;                // node n is _nodes[n - 1]
+  std::vector<std::uint32_t> _free_lists;  // first nodes of freed lists
+  std::unordered_map<std::uint64_t, std::unique_ptr<Tile>> _tiles;
   std::vector<std::uint32_t> _scratch;
 };
 
