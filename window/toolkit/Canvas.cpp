@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <utility>
 
 #include "window/toolkit/CanvasImpl.hpp"
@@ -283,21 +284,22 @@ void Canvas::remove(ItemId id) {
   if (_impl->view) {
     _impl->view->reading().forget(id);
   }
-  if (toolkit::PolygonLayer* layer = found->second.layer) {
+  toolkit::PolygonLayer* layer = found->second.layer;
+  if (layer) {
     layer->remove(static_cast<toolkit::PolygonItem&>(*found->second.item));
-    if (layer->empty()) {
-      if (_impl->open_layer == layer) {
-        _impl->close_layer();
-      }
-      _impl->scene->removeItem(layer);
-      std::unique_ptr<QGraphicsItem> emptied(layer);
-    }
   }
   _impl->repaint_child(*found->second.item);
+  // removeItem takes the item from its parent too, and hands ownership back.
   _impl->scene->removeItem(found->second.item);
-  // removeItem hands ownership back.
   std::unique_ptr<QGraphicsItem> removed(found->second.item);
   _impl->records.erase(found);
+  if (layer && layer->empty()) {
+    if (_impl->open_layer == layer) {
+      _impl->close_layer();
+    }
+    _impl->scene->removeItem(layer);
+    std::unique_ptr<QGraphicsItem> emptied(layer);
+  }
 }
 
 GroupId Canvas::create_group() {
@@ -335,6 +337,7 @@ std::vector<ItemId> Canvas::items() const {
   for (const auto& entry : _impl->records) {
     ids.push_back(entry.first);
   }
+  std::sort(ids.begin(), ids.end());
   return ids;
 }
 

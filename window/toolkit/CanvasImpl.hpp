@@ -7,10 +7,10 @@
 #include <QGraphicsScene>
 #include <QPointer>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "window/toolkit/Canvas.hpp"
@@ -50,7 +50,9 @@ struct Canvas::Impl {
   std::unique_ptr<toolkit::PolygonImages> polygon_images;
   std::unique_ptr<QGraphicsScene> scene;
   QPointer<toolkit::CanvasView> view;  // a child of the window once made
-  std::map<ItemId, Record> records;
+  // Looked up for every item a change touches, thousands at a time with a
+  // large roster: hashed, not sorted.
+  std::unordered_map<ItemId, Record> records;
   ItemId next_id = 1;
   // A group's children are placed relative to it, so one move of the group
   // moves them all.

@@ -65,6 +65,7 @@ void PolygonLayer::append(PolygonItem& member) {
   _by_item.emplace(&member, number);
   _stack.push_back(number);
   member.setFlag(QGraphicsItem::ItemHasNoContents);
+  member.setParentItem(this);
   changed(number);
 }
 

@@ -26,7 +26,10 @@ class PolygonItem;
 // they are for everything else (what lies under a point, say); the layer
 // itself is never found there. Nothing else may
 // stack between members, which holds when a polygon joins the layer only as
-// the newest item of the canvas.
+// the newest item of the canvas. The members are the layer's children, so
+// that the scene's list of items, which it walks and sorts for redraws and
+// additions, holds one layer rather than a roster of tokens; the layer stays
+// at the scene's origin, so a member's place in it is its place in the scene.
 //
 // Many tokens on one space each cover most of those below them, yet their
 // antialiased edges show through one another, so painting them one by one
@@ -50,10 +53,12 @@ class PolygonLayer final : public QGraphicsItem {
   PolygonLayer(const PolygonLayer&) = delete;
   PolygonLayer& operator=(const PolygonLayer&) = delete;
 
-  // The member stacks above every member so far; no item outside the layer
-  // may stack between the first member and it.
+  // The member, already in the layer's scene, becomes its child and stacks
+  // above every member so far; no item outside the layer may stack between
+  // the first member and it.
   void append(PolygonItem& member);
-  // Stops painting `member`, which is about to be removed from the scene.
+  // Stops painting `member`, which is about to be removed from the scene
+  // (which takes it from the layer too).
   void remove(PolygonItem& member);
   void move(PolygonItem& member, qreal dx, qreal dy);
   // After its pen or brush changed.
@@ -101,8 +106,8 @@ class PolygonLayer final : public QGraphicsItem {
   // redraws over it, on a tile that does not change either, so the last
   // blend of each pixel is kept and used again while nothing changed.
   struct Tile {
-    std::uint32_t heads[kTilePixels] =
-        {};  // the first node of each pixel's list, topmost member first
+    // The first node of each pixel's list, topmost member first.
+    std::uint32_t heads[kTilePixels] = {};
     Blended blended[kTilePixels] = {};
     QRgb under[kTilePixels] = {};
     QRgb result[kTilePixels] = {};
