@@ -92,6 +92,36 @@ TEST_F(PartialPaintTest, ExposedPartsPaintAsTheWholeCanvasDoes) {
   }
 }
 
+// Rectangles of a redraw close together are painted as one piece, the gap
+// between them included. The gap comes out as it was: across the canvas's
+// antialiased top edge, which lies over the window's background.
+TEST_F(PartialPaintTest, NeighbouringPiecesLeaveTheGapAsItWas) {
+  add_player("A", "cyan");
+  struct Case {
+    const char* what;
+    QSize viewport;  // the window's client area, taller than the canvas
+    int top;         // of the canvas in it
+  };
+  const Case cases[] = {
+      {"at 1:1", {1400, 1200}, 60},
+      {"scaled down", {700, 600}, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget& window = qt_widget(top_level());
+    window.resize(c.viewport);
+    QCoreApplication::processEvents();
+    QWidget& viewport = *qt_view(canvas()).viewport();
+    ASSERT_EQ(viewport.size(), c.viewport);
+    QImage whole(viewport.size(), QImage::Format_RGB32);
+    viewport.render(&whole);
+    // Two rows of the edge between them.
+    const QRegion region = QRegion(200, c.top - 20, 20, 19) + QRegion(200, c.top + 1, 20, 19);
+    const QImage painted = repainted(whole, region).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted, whole);
+  }
+}
+
 // Text is shaped once per change: a changed text shows its new glyphs, and
 // the old ones come back with the old text.
 TEST_F(PartialPaintTest, ChangedTextShowsItsNewGlyphs) {

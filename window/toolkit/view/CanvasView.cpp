@@ -7,10 +7,61 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "window/toolkit/items/RectItem.hpp"
 
 namespace tollmark::toolkit {
+
+namespace {
+
+// How much larger than the pixels asked for a merged piece may be.
+constexpr double kWidening = 1.25;
+
+double area(const QRect& rect) {
+  return static_cast<double>(rect.width()) * rect.height();
+}
+
+std::vector<QRect> region_pieces(const QRegion& region) {
+  return {region.begin(), region.end()};
+}
+
+// The region's rectangles, those close together merged into their bounding
+// rectangle: every piece repaints the whole scene under it, walking every
+// item, so a band of neighbouring rectangles costs less as one piece a little
+// larger than the pixels it was asked for.
+std::vector<QRect> merged_pieces(const QRegion& region) {
+  struct Piece {
+    QRect bounds;
+    double asked;  // the area of the region's rectangles inside it
+  };
+  std::vector<Piece> pieces;
+  for (const QRect& rect : region) {
+    const auto joined = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+      return area(piece.bounds.united(rect)) <= kWidening * (piece.asked + area(rect));
+    });
+    if (joined == pieces.end()) {
+      pieces.push_back({rect, area(rect)});
+    } else {
+      joined->bounds = joined->bounds.united(rect);
+      joined->asked += area(rect);
+    }
+  }
+  std::vector<QRect> merged;
+  merged.reserve(pieces.size());
+  for (const Piece& piece : pieces) {
+    merged.push_back(piece.bounds);
+  }
+  return merged;
+}
+
+bool has_child_widgets(const QWidget& widget) {
+  const QObjectList& children = widget.children();
+  return std::any_of(children.begin(), children.end(),
+                     [](const QObject* child) { return child->isWidgetType(); });
+}
+
+}  // namespace
 
 CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent,
                        std::function<std::string(CanvasItemId)> text_of)
@@ -69,9 +120,23 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     QGraphicsView::paintEvent(event);
     return;
   }
-  for (const QRect& piece : region) {
+  const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
+  const bool may_widen = background.isOpaque() && !has_child_widgets(*viewport());
+  // Only the region's pixels not yet painted over still hold the background
+  // the window filled them with for this paint. Every other pixel of a piece
+  // is filled again, so that it comes out as it was rather than blended twice.
+  QRegion fresh = region;
+  for (const QRect& piece : may_widen ? merged_pieces(region) : region_pieces(region)) {
     engine->setSystemClip(QRegion(piece.translated(offset)));
     const QRegion part(piece);
+    const QRegion refilled = part - fresh;
+    fresh -= part;
+    if (!refilled.isEmpty()) {
+      QPainter painter(viewport());
+      for (const QRect& rect : refilled) {
+        painter.fillRect(rect, background);
+      }
+    }
     const PaintingRegion painting(viewport(), part);
     QPaintEvent part_event(part);
     QGraphicsView::paintEvent(&part_event);
