@@ -314,7 +314,6 @@ void PolygonLayer::for_each_pixel(const Member& member, bool create, Visit visit
 void PolygonLayer::list_member(std::uint32_t number) {
   Member& member = _members[number];
   for_each_pixel(member, true, [&](int px, int py, int alpha, Tile* at, int index) {
-    at->blended[index] = Blended::never;
     std::uint32_t* first = &at->heads[index];
     // Lists run from the top down to the topmost member opaque there.
     std::uint32_t above = 0;
@@ -326,6 +325,7 @@ void PolygonLayer::list_member(std::uint32_t number) {
     if (below == 0 && above != 0 && alpha_at(_nodes[above - 1].member, px, py) == 255) {
       return;  // under an opaque member: it does not show here
     }
+    at->blended[index] = Blended::never;
     const std::uint32_t node = new_node(number, below);
     if (above != 0) {
       _nodes[above - 1].next = node;
@@ -359,7 +359,6 @@ void PolygonLayer::unlist_member(std::uint32_t number) {
     if (!at) {
       return;
     }
-    at->blended[index] = Blended::never;
     std::uint32_t* first = &at->heads[index];
     std::uint32_t above = 0;
     std::uint32_t node = *first;
@@ -370,6 +369,7 @@ void PolygonLayer::unlist_member(std::uint32_t number) {
     if (node == 0) {
       return;  // it did not show here
     }
+    at->blended[index] = Blended::never;
     const std::uint32_t below = _nodes[node - 1].next;
     if (above != 0) {
       _nodes[above - 1].next = below;
