@@ -100,16 +100,25 @@ TEST_F(CanvasTest, GroupedOvalsMoveAsOneAndKeepTheirPlaceInTheStack) {
   canvas->move(second, 1, 1);
   EXPECT_EQ(canvas->coords(first), (std::vector<double>{0.25, -10, 100.25, 90}));
   EXPECT_EQ(canvas->coords(second), (std::vector<double>{11.25, 11, 31.25, 31}));
-  // The item itself moved too, not just the numbers.
-  EXPECT_EQ(scene_rect_of(first), QRectF(0.25, -10, 100, 100).adjusted(-0.5, -0.5, 0.5, 0.5));
 
-  // The group sits where its first oval was made: above what came before it,
-  // below what came after.
-  const QList<QGraphicsItem*> at = qt_scene(*canvas).items(QPointF(55, 50));
-  ASSERT_EQ(at.size(), 3);
-  EXPECT_EQ(at[0], qt_item(*canvas, between));
-  EXPECT_EQ(at[1], qt_item(*canvas, first));
-  EXPECT_EQ(at[2], qt_item(*canvas, below));
+  // The ovals are painted where the numbers say. The group sits in the stack
+  // where its first oval was made: above what came before it, below what came
+  // after; its ovals stack in the order they were made.
+  const QImage image = grab_scene(*canvas);
+  struct Probe {
+    int x, y;
+    QColor expected;
+    const char* why;
+  };
+  const Probe probes[] = {
+      {55, 50, Qt::darkGreen, "the later rectangle covers the group"},
+      {20, 50, Qt::blue, "the group covers the earlier rectangle"},
+      {30, 92, Qt::red, "below the first oval, which moved up with its group"},
+      {21, 21, Qt::white, "the second oval covers the first"},
+  };
+  for (const Probe& probe : probes) {
+    EXPECT_EQ(image.pixelColor(probe.x, probe.y), probe.expected) << probe.why;
+  }
 }
 
 TEST_F(CanvasTest, CoordsAreExactAfterCreateAndMoves) {

@@ -94,29 +94,31 @@ ItemId Canvas::Impl::add(Kind kind, QGraphicsItem* item, std::vector<double> bas
   return id;
 }
 
-void Canvas::Impl::adopt(GroupId group, ItemId id) {
+void Canvas::Impl::adopt(GroupId group, Record& record, std::unique_ptr<QGraphicsItem> item) {
   Group& into = groups.at(static_cast<std::size_t>(group));
-  QGraphicsItem* parent = into.item;
-  QGraphicsItem* item = find(id)->item;
-  // Children stack only among themselves, and the group with them: the group
-  // takes its first item's place in the stack.
+  toolkit::GroupItem& parent = *into.item;
+  // Members stack only among themselves, and the group with them: the group
+  // takes its first member's place in the stack.
   if (!into.placed) {
-    parent->setZValue(item->zValue());
+    parent.setZValue(item->zValue());
     into.placed = true;
     close_layer();
   }
-  item->setParentItem(parent);
-  item->setPos(-parent->pos());
-  static_cast<toolkit::GroupItem*>(parent)->include(*item,
-                                                    item->mapRectToParent(item->boundingRect()));
+  // Made where the canvas was asked to: in the group's coordinates that is
+  // back by however far the group has moved so far.
+  item->setPos(-parent.pos());
+  record.group = &parent;
+  parent.adopt(std::move(item));
 }
 
-void Canvas::Impl::repaint_child(QGraphicsItem& item) {
-  // A group's child has no contents for the view: its group paints it, and
-  // the scene is told where.
-  if (auto* group = dynamic_cast<toolkit::GroupItem*>(item.parentItem())) {
-    group->update(item.mapRectToParent(item.boundingRect()));
+void Canvas::Impl::repaint_member(const Record& record) {
+  if (record.group) {
+    record.group->repaint(*record.item);
   }
+}
+
+QPointF Canvas::Impl::scene_offset(const Record& record) {
+  return record.group ? record.group->scene_offset(*record.item) : record.item->scenePos();
 }
 
 toolkit::PolygonLayer& Canvas::Impl::join_layer(toolkit::PolygonItem& polygon) {
@@ -151,14 +153,14 @@ ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
 
 ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style,
                            std::optional<GroupId> group) {
+  const QRectF rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
   if (!group) {
     _impl->close_layer();
+    return _impl->add(Impl::Kind::oval, _impl->scene->addEllipse(rect), {x1, y1, x2, y2}, style);
   }
-  auto* item = _impl->scene->addEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
-  const ItemId id = _impl->add(Impl::Kind::oval, item, {x1, y1, x2, y2}, style);
-  if (group) {
-    _impl->adopt(*group, id);
-  }
+  auto item = std::make_unique<QGraphicsEllipseItem>(rect);
+  const ItemId id = _impl->add(Impl::Kind::oval, item.get(), {x1, y1, x2, y2}, style);
+  _impl->adopt(*group, *_impl->find(id), std::move(item));
   return id;
 }
 
@@ -228,7 +230,7 @@ void Canvas::set_fill(ItemId id, const std::string& colour) {
   if (auto* shape = as_shape(record->item, record->kind == Impl::Kind::text)) {
     shape->setBrush(make_brush(colour));
   }
-  _impl->repaint_child(*record->item);
+  _impl->repaint_member(*record);
   if (record->layer) {
     record->layer->restyled(static_cast<toolkit::PolygonItem&>(*record->item));
   }
@@ -243,7 +245,7 @@ void Canvas::set_outline(ItemId id, const std::string& colour) {
   if (auto* shape = as_shape(record->item, record->kind == Impl::Kind::text)) {
     shape->setPen(make_pen(colour, record->width));
   }
-  _impl->repaint_child(*record->item);
+  _impl->repaint_member(*record);
   if (record->layer) {
     record->layer->restyled(static_cast<toolkit::PolygonItem&>(*record->item));
   }
@@ -265,13 +267,10 @@ void Canvas::move(ItemId id, double dx, double dy) {
   if (auto* record = _impl->find(id)) {
     if (record->layer) {
       record->layer->move(static_cast<toolkit::PolygonItem&>(*record->item), dx, dy);
+    } else if (record->group) {
+      record->group->move(*record->item, dx, dy);
     } else {
-      _impl->repaint_child(*record->item);
       record->item->moveBy(dx, dy);
-      if (auto* group = dynamic_cast<toolkit::GroupItem*>(record->item->parentItem())) {
-        group->include(*record->item, record->item->mapRectToParent(record->item->boundingRect()));
-      }
-      _impl->repaint_child(*record->item);
     }
   }
 }
@@ -288,10 +287,14 @@ void Canvas::remove(ItemId id) {
   if (layer) {
     layer->remove(static_cast<toolkit::PolygonItem&>(*found->second.item));
   }
-  _impl->repaint_child(*found->second.item);
-  // removeItem takes the item from its parent too, and hands ownership back.
-  _impl->scene->removeItem(found->second.item);
-  std::unique_ptr<QGraphicsItem> removed(found->second.item);
+  std::unique_ptr<QGraphicsItem> removed;
+  if (found->second.group) {
+    removed = found->second.group->release(*found->second.item);
+  } else {
+    // removeItem takes the item from its parent too, and hands ownership back.
+    _impl->scene->removeItem(found->second.item);
+    removed.reset(found->second.item);
+  }
   _impl->records.erase(found);
   if (layer && layer->empty()) {
     if (_impl->open_layer == layer) {
@@ -318,8 +321,7 @@ std::vector<double> Canvas::coords(ItemId id) const {
   if (!record) {
     return {};
   }
-  // The moves since creation, the group's included.
-  const QPointF offset = record->item->scenePos();
+  const QPointF offset = Impl::scene_offset(*record);
   std::vector<double> result = record->base;
   for (std::size_t i = 0; i < result.size(); ++i) {
     result[i] += i % 2 == 0 ? offset.x() : offset.y();
@@ -386,8 +388,8 @@ void Canvas::name_reading_place(int place, const std::string& name) {
 void Canvas::add_readable(ItemId id, int place, const std::string& name) {
   const Impl::Record* record = _impl->find(id);
   if (record && _impl->view) {
-    _impl->view->reading().add_item(id, record->item, record->kind == Impl::Kind::text, place,
-                                    name);
+    _impl->view->reading().add_item(id, record->item, record->group,
+                                    record->kind == Impl::Kind::text, place, name);
   }
 }
 

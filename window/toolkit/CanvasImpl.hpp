@@ -21,6 +21,7 @@
 namespace tollmark {
 
 namespace toolkit {
+class GroupItem;
 class PolygonImages;
 class PolygonItem;
 class PolygonLayer;
@@ -31,7 +32,7 @@ struct Canvas::Impl {
 
   struct Record {
     Kind kind;
-    QGraphicsItem* item;       // owned by the scene
+    QGraphicsItem* item;       // owned by the scene, or by its group
     std::vector<double> base;  // coordinates at creation; the item's scenePos() is the moves since
     std::string fill;
     std::string outline;
@@ -39,6 +40,7 @@ struct Canvas::Impl {
     std::string text;
     std::optional<double> font_size;
     toolkit::PolygonLayer* layer = nullptr;  // a polygon's, which paints it; owned by the scene
+    toolkit::GroupItem* group = nullptr;  // a grouped oval's, which paints it; owned by the scene
   };
 
   Impl(TopLevel& top, double width, double height);
@@ -54,11 +56,11 @@ struct Canvas::Impl {
   // large roster: hashed, not sorted.
   std::unordered_map<ItemId, Record> records;
   ItemId next_id = 1;
-  // A group's children are placed relative to it, so one move of the group
+  // A group's members are placed relative to it, so one move of the group
   // moves them all.
   struct Group {
-    QGraphicsItem* item;  // owned by the scene
-    bool placed = false;  // stacked where its first child was created
+    toolkit::GroupItem* item;  // owned by the scene
+    bool placed = false;       // stacked where its first child was created
   };
   std::vector<Group> groups;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
@@ -71,13 +73,18 @@ struct Canvas::Impl {
   const Record* find(ItemId id) const;
   Record* find(ItemId id);
   ItemId add(Kind kind, QGraphicsItem* item, std::vector<double> base, const ShapeStyle& style);
-  // Puts a just-added item into a group, where it keeps its place on the canvas.
-  void adopt(GroupId group, ItemId id);
+  // Puts a just-added item, in no scene, into a group, where it keeps its
+  // place on the canvas.
+  void adopt(GroupId group, Record& record, std::unique_ptr<QGraphicsItem> item);
   // Called for every new item that is not a polygon, or a group taking its
   // place: polygons made after it stack above it, so they start a layer of their own.
   void close_layer() { open_layer = nullptr; }
   toolkit::PolygonLayer& join_layer(toolkit::PolygonItem& polygon);
-  void repaint_child(QGraphicsItem& item);
+  // Before and after a grouped item's look changes: its group paints it, so
+  // the scene is told where. Other items tell the scene themselves.
+  void repaint_member(const Record& record);
+  // The moves since creation, a group's included.
+  static QPointF scene_offset(const Record& record);
 };
 
 }  // namespace tollmark

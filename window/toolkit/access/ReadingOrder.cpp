@@ -69,8 +69,8 @@ void ReadingOrder::name_place(int place, const std::string& name) {
   _sorted = false;
 }
 
-void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, bool is_text, int place,
-                            const std::string& name) {
+void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, const QGraphicsItem* group,
+                            bool is_text, int place, const std::string& name) {
   if (_by_item.count(id) != 0) {
     return;
   }
@@ -78,6 +78,7 @@ void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, bool is_text, int pl
   node->place = place;
   node->id = id;
   node->item = item;
+  node->group = group;
   node->is_text = is_text;
   node->name = to_qstring(name);
   _by_item[id] = node.get();
@@ -293,7 +294,9 @@ QString ReadingOrder::name_of(const Node& node) const {
 QRect ReadingOrder::screen_rect(const Node& node) const {
   switch (node.kind) {
     case Node::Kind::item:
-      return on_screen(_view, node.item->sceneBoundingRect());
+      return on_screen(_view, node.group
+                                  ? node.item->sceneBoundingRect().translated(node.group->pos())
+                                  : node.item->sceneBoundingRect());
     case Node::Kind::widget:
       return node.widget && node.widget->graphicsProxyWidget()
                  ? on_screen(_view, node.widget->graphicsProxyWidget()->sceneBoundingRect())

@@ -36,7 +36,8 @@ class ReadingOrder {
     Kind kind = Kind::item;
     int place = 0;
     ItemId id = 0;
-    QGraphicsItem* item = nullptr;  // owned by the scene
+    QGraphicsItem* item = nullptr;         // owned by the scene or by `group`
+    const QGraphicsItem* group = nullptr;  // places `item`, when it is a group's member
     bool is_text = false;
     QPointer<QWidget> widget;
     QString name;          // a group's, or a shape's; a text item reads its text
@@ -51,7 +52,8 @@ class ReadingOrder {
   ReadingOrder& operator=(const ReadingOrder&) = delete;
 
   void name_place(int place, const std::string& name);
-  void add_item(ItemId id, QGraphicsItem* item, bool is_text, int place, const std::string& name);
+  void add_item(ItemId id, QGraphicsItem* item, const QGraphicsItem* group, bool is_text, int place,
+                const std::string& name);
   void add_widget(QWidget& widget, int place);
   void describe(ItemId id, const std::string& description);
   void rename(ItemId id, const std::string& name);
