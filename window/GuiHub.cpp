@@ -49,6 +49,7 @@ void GuiHub::update_stats() {
 
 void GuiHub::player_bankrupt(const std::string& name) {
   get_logic().player_bankrupt(name);
+  _stats->token_recoloured(name);
 }
 
 void GuiHub::empty_bankrupt_space(GameSpace& space) {

@@ -57,17 +57,28 @@ void GuiStatWindow::build_player_color_key() {
 
 void GuiStatWindow::set_color_key_colors() {
   const PlayerMap& players = get_players(_tollmark);
-  // Only a new player's oval or a bankrupt player's hollowed token changes a
-  // colour, and setting an unchanged fill costs no repaint.
   const std::size_t shown = std::min(players.size(), _color_key.size());
-  for (std::size_t i = 0; i < shown; ++i) {
+  const auto colour = [&](std::size_t i) {
     const std::optional<ItemId> token = players.at_index(i).get_gui_element();
     _canvas.set_fill(_color_key[i], token ? _canvas.fill(*token) : std::string());
+  };
+  for (const std::size_t i : _key_ovals_to_recolour) {
+    if (i < _key_ovals_coloured) {
+      colour(i);
+    }
+  }
+  _key_ovals_to_recolour.clear();
+  for (; _key_ovals_coloured < shown; ++_key_ovals_coloured) {
+    colour(_key_ovals_coloured);
   }
   // Every oval moves, so they move as one group: one move however many players.
   if (players.size() > 2 && shown > 0) {
     _canvas.move_group(*_color_key_group, 0, kKeyShift);
   }
+}
+
+void GuiStatWindow::token_recoloured(const std::string& name) {
+  _key_ovals_to_recolour.push_back(get_players(_tollmark).index_of(name));
 }
 
 const std::string& GuiStatWindow::set_all_stat() {

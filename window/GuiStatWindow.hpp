@@ -10,8 +10,9 @@
 namespace tollmark {
 
 // The blue panel right of the board: the current player's box and the list
-// of every player's money beside a colour key. It holds no game state: all
-// it shows is read at the moment of showing.
+// of every player's money beside a colour key. It holds no game state: what
+// it shows is read from the game when shown, and it remembers only what it
+// last showed, so that a long roster is read again only where it changed.
 class GuiStatWindow {
  public:
   GuiStatWindow(Canvas& canvas, Tollmark& tollmark);
@@ -19,6 +20,9 @@ class GuiStatWindow {
   void create_window();
   void build_player_color_key();
   void set_color_key_colors();
+  // The player's token was recoloured (hollowed when bankrupt): the key shows
+  // it from its next rebuild on.
+  void token_recoloured(const std::string& name);
   // Brings the list of every player's money up to date and returns its text.
   const std::string& set_all_stat();
   void show_cur_player_stats(const std::string& cur_player_name);
@@ -40,6 +44,11 @@ class GuiStatWindow {
   std::optional<ItemId> _all_stat_window;
   std::vector<ItemId> _color_key;
   std::optional<GroupId> _color_key_group;  // holds every key oval
+  // A key oval takes its player's colour when built; only a recoloured token
+  // changes it after that. Those two are all a rebuild reads, rather than the
+  // whole roster on every addition.
+  std::size_t _key_ovals_coloured = 0;
+  std::vector<std::size_t> _key_ovals_to_recolour;
 
   // The all-players text as last built, with the balance each line shows and
   // where each line starts. Only lines whose balance changed are rewritten, so

@@ -22,6 +22,23 @@ class StatPanelTest : public GameFixture {
   std::string all_text() { return canvas().text(text_at(1160, 675)); }
 
   // Key ovals are the 20-wide ovals at x 1020.
+  std::vector<ItemId> key_oval_ids() {
+    std::vector<ItemId> ids;
+    for (const ItemId id : canvas().items()) {
+      const std::vector<double> c = canvas().coords(id);
+      if (c.size() == 4 && c[0] == 1020 && c[2] == 1040) {
+        ids.push_back(id);
+      }
+    }
+    return ids;
+  }
+  std::vector<std::string> key_fills() {
+    std::vector<std::string> fills;
+    for (const ItemId id : key_oval_ids()) {
+      fills.push_back(canvas().fill(id));
+    }
+    return fills;
+  }
   std::vector<std::vector<double>> key_ovals() {
     std::vector<std::vector<double>> ovals;
     for (const ItemId id : canvas().items()) {
@@ -85,6 +102,22 @@ TEST_F(StatPanelTest, KeyOvalsShiftUpAsPlayersJoin) {
   EXPECT_EQ(all_text(),
             "P: 1000$\nP (1): 1000$\nP (2): 1000$\nP (3): 1000$\nP (4): 1000$\n"
             "P (5): 1000$\n");
+}
+
+TEST_F(StatPanelTest, KeyShowsEachTokenColourAndAHollowedTokenFromTheNextAddition) {
+  add_player("A", "cyan");
+  add_player("B", "blue");
+  add_player("C", "red");
+  EXPECT_EQ(key_fills(), (std::vector<std::string>{"cyan", "blue", "red"}));
+
+  hub().player_bankrupt("B");
+  ASSERT_EQ(fill(token("B")), "");
+  EXPECT_EQ(key_fills(), (std::vector<std::string>{"cyan", "blue", "red"}))
+      << "the key is rebuilt only when a player joins";
+  add_player("D", "green");
+  EXPECT_EQ(key_fills(), (std::vector<std::string>{"cyan", "", "red", "green"}));
+  add_player("E", "brown");
+  EXPECT_EQ(key_fills(), (std::vector<std::string>{"cyan", "", "red", "green", "brown"}));
 }
 
 }  // namespace
