@@ -148,6 +148,9 @@ ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
       std::make_unique<toolkit::RectItem>(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
   _impl->close_layer();
   _impl->scene->addItem(item.get());
+  if (_impl->view) {
+    _impl->view->add_cover(*item);
+  }
   return _impl->add(Impl::Kind::rectangle, item.release(), {x1, y1, x2, y2}, style);
 }
 
@@ -282,6 +285,9 @@ void Canvas::remove(ItemId id) {
   }
   if (_impl->view) {
     _impl->view->reading().forget(id);
+    if (found->second.kind == Impl::Kind::rectangle) {
+      _impl->view->remove_cover(static_cast<const toolkit::RectItem&>(*found->second.item));
+    }
   }
   toolkit::PolygonLayer* layer = found->second.layer;
   if (layer) {

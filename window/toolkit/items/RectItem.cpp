@@ -80,4 +80,20 @@ void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
   }
 }
 
+QRect RectItem::opaque_pixels(const QTransform& scene_to_viewport) const {
+  const QBrush& fill = brush();
+  const QTransform to_viewport = sceneTransform() * scene_to_viewport;
+  if (!isVisible() || effectiveOpacity() < 1.0 || fill.style() != Qt::SolidPattern ||
+      !fill.isOpaque() || to_viewport.type() > QTransform::TxScale) {
+    return {};
+  }
+  // A pixel is wholly covered when it lies wholly inside the rectangle.
+  const QRectF area = to_viewport.mapRect(rect());
+  const QPoint first(static_cast<int>(std::ceil(area.left())),
+                     static_cast<int>(std::ceil(area.top())));
+  const QPoint past(static_cast<int>(std::floor(area.right())),
+                    static_cast<int>(std::floor(area.bottom())));
+  return QRect(first, past - QPoint(1, 1));
+}
+
 }  // namespace tollmark::toolkit

@@ -4,7 +4,9 @@
 // view is painting, which the items read to paint only what is exposed.
 
 #include <QGraphicsRectItem>
+#include <QRect>
 #include <QRegion>
+#include <QTransform>
 
 class QWidget;
 
@@ -43,6 +45,11 @@ class RectItem final : public QGraphicsRectItem {
   }
 
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+  // The whole viewport pixels its fill paints in one opaque colour, whatever
+  // lay under them: empty when the fill is not opaque, or when the scene is
+  // turned or sheared on its way to the viewport.
+  QRect opaque_pixels(const QTransform& scene_to_viewport) const;
 };
 
 }  // namespace tollmark::toolkit

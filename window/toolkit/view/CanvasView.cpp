@@ -1,5 +1,6 @@
 #include "window/toolkit/view/CanvasView.hpp"
 
+#include <QEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,6 +78,7 @@ CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent,
   // The window's background shows around and behind the items.
   setBackgroundRole(QPalette::Window);
   viewport()->setBackgroundRole(QPalette::Window);
+  choose_background_painter();
   setMinimumSize(1, 1);
 }
 
@@ -103,8 +105,8 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   // against the whole region, and its outlines are walked along their whole
   // length span by span: under the scattered changes of a move that was most
   // of a redraw. One rectangle at a time, the engine clips to a plain
-  // rectangle instead. Each pixel is still painted once, by the same items in
-  // the same order, so the picture is the same.
+  // rectangle instead. Each pixel is still painted by the same items in the
+  // same order, so the picture is the same.
   const QRegion& region = event->region();
   QPaintEngine* engine = nullptr;
   if (region.rectCount() > 1 && viewport()->devicePixelRatio() == 1) {
@@ -116,32 +118,71 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   const QRegion system = engine ? engine->systemClip() : QRegion();
   const QPoint offset = system.boundingRect().topLeft() - region.boundingRect().topLeft();
   if (!engine || system != region.translated(offset)) {
+    paint_background(region);
     const PaintingRegion painting(viewport(), region);
     QGraphicsView::paintEvent(event);
     return;
   }
-  const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
-  const bool may_widen = background.isOpaque() && !has_child_widgets(*viewport());
-  // Only the region's pixels not yet painted over still hold the background
-  // the window filled them with for this paint. Every other pixel of a piece
-  // is filled again, so that it comes out as it was rather than blended twice.
-  QRegion fresh = region;
+  // A piece wider than the rectangles it holds paints pixels outside the
+  // region, or already painted by an earlier piece: each piece is painted
+  // whole, background first, so they come out as they were.
+  const bool may_widen =
+      viewport()->testAttribute(Qt::WA_OpaquePaintEvent) && !has_child_widgets(*viewport());
   for (const QRect& piece : may_widen ? merged_pieces(region) : region_pieces(region)) {
     engine->setSystemClip(QRegion(piece.translated(offset)));
     const QRegion part(piece);
-    const QRegion refilled = part - fresh;
-    fresh -= part;
-    if (!refilled.isEmpty()) {
-      QPainter painter(viewport());
-      for (const QRect& rect : refilled) {
-        painter.fillRect(rect, background);
-      }
-    }
+    paint_background(part);
     const PaintingRegion painting(viewport(), part);
     QPaintEvent part_event(part);
     QGraphicsView::paintEvent(&part_event);
   }
   engine->setSystemClip(system);
+}
+
+void CanvasView::paint_background(const QRegion& part) {
+  if (!viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) {
+    return;  // Qt filled it
+  }
+  QRegion bare = part;
+  const QRect bounds = part.boundingRect();
+  const QTransform to_viewport = viewportTransform();
+  for (const RectItem* cover : _covers) {
+    const QRect hidden = cover->opaque_pixels(to_viewport);
+    if (hidden.intersects(bounds)) {
+      bare -= hidden;
+    }
+  }
+  if (bare.isEmpty()) {
+    return;
+  }
+  QPainter painter(viewport());
+  const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
+  for (const QRect& rect : bare) {
+    painter.fillRect(rect, background);
+  }
+}
+
+void CanvasView::remove_cover(const RectItem& rectangle) {
+  std::erase(_covers, &rectangle);
+}
+
+bool CanvasView::viewportEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      choose_background_painter();
+      break;
+    default:
+      break;
+  }
+  return QGraphicsView::viewportEvent(event);
+}
+
+void CanvasView::choose_background_painter() {
+  const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
+  const bool ours = background.style() == Qt::SolidPattern && background.isOpaque();
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent, ours);
+  viewport()->setAutoFillBackground(!ours);
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {

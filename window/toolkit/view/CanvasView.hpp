@@ -7,12 +7,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rules/CanvasItemId.hpp"
 #include "window/toolkit/access/ReadingHost.hpp"
 #include "window/toolkit/access/ReadingOrder.hpp"
 
 namespace tollmark::toolkit {
+
+class RectItem;
 
 // Shows the whole scene scaled uniformly to fit, so that the canvas follows
 // the window whatever its size, at exactly 1:1 when the viewport matches.
@@ -25,13 +28,25 @@ class CanvasView : public QGraphicsView, public ReadingHost {
   void fit();
   ReadingOrder& reading() override { return _reading; }
 
+  // Rectangles on the canvas, whose opaque fills hide the window's background:
+  // it is not painted where they are painted over it anyway.
+  void add_cover(const RectItem& rectangle) { _covers.push_back(&rectangle); }
+  void remove_cover(const RectItem& rectangle);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // The view paints the window's background itself, rather than Qt beforehand,
+  // when it is one opaque colour: then only where no cover hides it.
+  void choose_background_painter();
+  void paint_background(const QRegion& part);
+
   ReadingOrder _reading;
+  std::vector<const RectItem*> _covers;
 };
 
 }  // namespace tollmark::toolkit
