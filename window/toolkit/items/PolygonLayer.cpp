@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "window/toolkit/items/PolygonItem.hpp"
 
@@ -313,12 +314,15 @@ void PolygonLayer::for_each_pixel(const Member& member, bool create, Visit visit
 
 void PolygonLayer::list_member(std::uint32_t number) {
   Member& member = _members[number];
+  // A token joining a crowd is its topmost member, and heads every list it
+  // joins: nothing above it to look past.
+  const bool topmost = number == _stack.back();
   for_each_pixel(member, true, [&](int px, int py, int alpha, Tile* at, int index) {
     std::uint32_t* first = &at->heads[index];
     // Lists run from the top down to the topmost member opaque there.
     std::uint32_t above = 0;
     std::uint32_t below = *first;
-    while (below != 0 && _members[_nodes[below - 1].member].order > member.order) {
+    while (!topmost && below != 0 && _members[_nodes[below - 1].member].order > member.order) {
       above = below;
       below = _nodes[below - 1].next;
     }
@@ -326,6 +330,16 @@ void PolygonLayer::list_member(std::uint32_t number) {
       return;  // under an opaque member: it does not show here
     }
     at->blended[index] = Blended::never;
+    if (above == 0 && alpha == 255 && below != 0) {
+      // It alone shows here now: the list's first node becomes its own, in
+      // place, which keeps a pixel's node where the pixels beside it keep
+      // theirs rather than wherever the last freed one was.
+      const std::uint32_t rest = std::exchange(_nodes[below - 1], Node{number, 0}).next;
+      if (rest != 0) {
+        free_list(rest);
+      }
+      return;
+    }
     const std::uint32_t node = new_node(number, below);
     if (above != 0) {
       _nodes[above - 1].next = node;
