@@ -172,24 +172,36 @@ TEST_F(CanvasTest, TextBlockIsCentredOnItsPoint) {
   EXPECT_EQ(canvas->text(trailing), "Hello\n");
 }
 
-TEST_F(CanvasTest, ReplacedTextMeasuresLikeFreshText) {
+TEST_F(CanvasTest, ReplacedTextLooksLikeFreshText) {
   // Each step changes the text in a way a stale per-line cache would get
-  // wrong: the longest line shrinking, lines dropping off, lines appearing.
+  // wrong: the longest line shrinking, lines dropping off, lines appearing, a
+  // line changed where the texts part, a line break moved, a line added at
+  // the end of text that otherwise stays.
   const std::vector<std::string> steps = {
       "short\na much much longer line\nmid",
       "short\nx\nmid",
+      "short\nxy\nmid",
+      "short\nxy\nmid\nmore",
+      "short\nxy",
+      "short\nxy\n",
+      "shor\ntxy\n",
       "short",
       "short\n\n\nnew line at the end that is long",
       "",
       "again\n",
   };
+  // The fresh text is made lower by whole pixels, away from the replaced one.
+  constexpr double kApart = 400;
   const ItemId id = canvas->create_text(400, 300, "start", 11);
   for (const std::string& step : steps) {
     SCOPED_TRACE(step);
     canvas->set_text(id, step);
-    const ItemId fresh = canvas->create_text(400, 300, step, 11);
-    EXPECT_EQ(scene_rect_of(id), scene_rect_of(fresh));
+    const ItemId fresh = canvas->create_text(400, 300 + kApart, step, 11);
+    EXPECT_EQ(scene_rect_of(id), scene_rect_of(fresh).translated(0, -kApart));
     EXPECT_EQ(canvas->text(id), step);
+    const QImage image = grab_scene(*canvas);
+    const QRect replaced = scene_rect_of(id).toAlignedRect();
+    EXPECT_EQ(image.copy(replaced), image.copy(replaced.translated(0, kApart)));
     canvas->remove(fresh);
   }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace tollmark::toolkit {
@@ -37,6 +38,20 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
+}
+
+// How many bytes `a` and `b` begin with alike, found a block at a time.
+std::size_t common_prefix(std::string_view a, std::string_view b) {
+  constexpr std::size_t kBlock = 256;
+  const std::size_t shorter = std::min(a.size(), b.size());
+  std::size_t same = 0;
+  while (same + kBlock <= shorter && std::memcmp(a.data() + same, b.data() + same, kBlock) == 0) {
+    same += kBlock;
+  }
+  while (same < shorter && a[same] == b[same]) {
+    ++same;
+  }
+  return same;
 }
 
 struct Shaped {
@@ -70,6 +85,11 @@ TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
 }
 
 void TextItem::set_text(std::string_view text) {
+  // A line that ends, line break included, within the part both texts begin
+  // with is the line it was: a line added at the end of a long text costs no
+  // look at the lines before it.
+  const std::size_t same = common_prefix(_text, text);
+  _text.assign(text);
   const std::vector<std::string_view> parts = split_lines(text);
   std::vector<std::size_t> changed;
   const std::size_t old_count = _lines.size();
@@ -77,7 +97,10 @@ void TextItem::set_text(std::string_view text) {
   qreal width = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     Line& line = _lines[i];
-    if (i >= old_count || line.utf8 != parts[i]) {
+    const auto line_break =
+        static_cast<std::size_t>(parts[i].data() - text.data()) + parts[i].size();
+    const bool kept = i < old_count && (line_break < same || line.utf8 == parts[i]);
+    if (!kept) {
       line.utf8.assign(parts[i]);
       line.text = QString::fromUtf8(parts[i].data(), static_cast<qsizetype>(parts[i].size()));
       Shaped shaped = lay_out_line(line.text, _font);

@@ -48,6 +48,7 @@ class TextItem : public QGraphicsItem {
   QFont _font;
   qreal _line_spacing = 0;
   qreal _ascent = 0;
+  std::string _text;  // as last set: what a new text is compared with
   std::vector<Line> _lines;
   QRectF _rect;
 };
