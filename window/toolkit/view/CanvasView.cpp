@@ -117,8 +117,9 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   // ours moved, or something else is being painted and is left alone.
   const QRegion system = engine ? engine->systemClip() : QRegion();
   const QPoint offset = system.boundingRect().topLeft() - region.boundingRect().topLeft();
+  const std::vector<QRect> covered = covered_pixels();
   if (!engine || system != region.translated(offset)) {
-    paint_background(region);
+    paint_background(region, covered);
     const PaintingRegion painting(viewport(), region);
     QGraphicsView::paintEvent(event);
     return;
@@ -131,7 +132,7 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   for (const QRect& piece : may_widen ? merged_pieces(region) : region_pieces(region)) {
     engine->setSystemClip(QRegion(piece.translated(offset)));
     const QRegion part(piece);
-    paint_background(part);
+    paint_background(part, covered);
     const PaintingRegion painting(viewport(), part);
     QPaintEvent part_event(part);
     QGraphicsView::paintEvent(&part_event);
@@ -139,15 +140,28 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   engine->setSystemClip(system);
 }
 
-void CanvasView::paint_background(const QRegion& part) {
+std::vector<QRect> CanvasView::covered_pixels() const {
+  std::vector<QRect> covered;
+  if (!viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) {
+    return covered;
+  }
+  const QTransform to_viewport = viewportTransform();
+  for (const RectItem* cover : _covers) {
+    const QRect hidden = cover->opaque_pixels(to_viewport);
+    if (!hidden.isEmpty()) {
+      covered.push_back(hidden);
+    }
+  }
+  return covered;
+}
+
+void CanvasView::paint_background(const QRegion& part, const std::vector<QRect>& covered) {
   if (!viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) {
     return;  // Qt filled it
   }
   QRegion bare = part;
   const QRect bounds = part.boundingRect();
-  const QTransform to_viewport = viewportTransform();
-  for (const RectItem* cover : _covers) {
-    const QRect hidden = cover->opaque_pixels(to_viewport);
+  for (const QRect& hidden : covered) {
     if (hidden.intersects(bounds)) {
       bare -= hidden;
     }

@@ -43,7 +43,9 @@ class CanvasView : public QGraphicsView, public ReadingHost {
   // The view paints the window's background itself, rather than Qt beforehand,
   // when it is one opaque colour: then only where no cover hides it.
   void choose_background_painter();
-  void paint_background(const QRegion& part);
+  // Where the covers hide the background now, in viewport pixels.
+  std::vector<QRect> covered_pixels() const;
+  void paint_background(const QRegion& part, const std::vector<QRect>& covered);
 
   ReadingOrder _reading;
   std::vector<const RectItem*> _covers;
