@@ -33,7 +33,7 @@ struct Canvas::Impl {
   struct Record {
     Kind kind;
     QGraphicsItem* item;       // owned by the scene, or by its group
-    std::vector<double> base;  // coordinates at creation; the item's scenePos() is the moves since
+    std::vector<double> base;  // coordinates at creation; scene_offset() is the moves since
     std::string fill;
     std::string outline;
     double width = 0;
@@ -60,7 +60,7 @@ struct Canvas::Impl {
   // moves them all.
   struct Group {
     toolkit::GroupItem* item;  // owned by the scene
-    bool placed = false;       // stacked where its first child was created
+    bool placed = false;       // stacked where its first member was created
   };
   std::vector<Group> groups;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
@@ -80,8 +80,8 @@ struct Canvas::Impl {
   // place: polygons made after it stack above it, so they start a layer of their own.
   void close_layer() { open_layer = nullptr; }
   toolkit::PolygonLayer& join_layer(toolkit::PolygonItem& polygon);
-  // Before and after a grouped item's look changes: its group paints it, so
-  // the scene is told where. Other items tell the scene themselves.
+  // After a grouped item's look changed: its group paints it, so the scene is
+  // told where. Other items tell the scene themselves.
   void repaint_member(const Record& record);
   // The moves since creation, a group's included.
   static QPointF scene_offset(const Record& record);
