@@ -260,7 +260,7 @@ void Canvas::set_text(ItemId id, const std::string& text) {
     return;
   }
   const std::string before = std::exchange(record->text, text);
-  static_cast<toolkit::TextItem*>(record->item)->set_text(text);
+  static_cast<toolkit::TextItem*>(record->item)->set_text(text, before);
   if (_impl->view) {
     _impl->view->reading().text_changed(id, before, text);
   }

@@ -81,15 +81,14 @@ TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
   _line_spacing = metrics.lineSpacing();
   _ascent = metrics.ascent();
   setFlag(ItemUsesExtendedStyleOption);
-  set_text(text);
+  set_text(text, {});
 }
 
-void TextItem::set_text(std::string_view text) {
+void TextItem::set_text(std::string_view text, std::string_view before) {
   // A line that ends, line break included, within the part both texts begin
   // with is the line it was: a line added at the end of a long text costs no
   // look at the lines before it.
-  const std::size_t same = common_prefix(_text, text);
-  _text.assign(text);
+  const std::size_t same = common_prefix(before, text);
   const std::vector<std::string_view> parts = split_lines(text);
   std::vector<std::size_t> changed;
   const std::size_t old_count = _lines.size();

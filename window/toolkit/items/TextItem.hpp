@@ -27,7 +27,9 @@ class TextItem : public QGraphicsItem {
  public:
   TextItem(QPointF anchor, const QFont& font, std::string_view text);
 
-  void set_text(std::string_view text);
+  // `before` is the text last set (empty for the first): the lines in the part
+  // both begin with alike are kept without a look.
+  void set_text(std::string_view text, std::string_view before);
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -48,7 +50,6 @@ class TextItem : public QGraphicsItem {
   QFont _font;
   qreal _line_spacing = 0;
   qreal _ascent = 0;
-  std::string _text;  // as last set: what a new text is compared with
   std::vector<Line> _lines;
   QRectF _rect;
 };
