@@ -1,5 +1,6 @@
 #include "rules/Tollmark.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <utility>
@@ -104,11 +105,16 @@ void Tollmark::set_player_current_position(const std::string& name, int pos) {
 
 void Tollmark::move_player(const std::string& name, int num_spaces) {
   assert(num_spaces >= 1 && num_spaces <= 6);
+  _last_move = MoveRecord{};
+  _last_move.mover = name;
+  _last_move.die = num_spaces;
+  _last_move.from = _last_move.to = get_player_current_position(name);
   if (get_player_account_balance(name) == 0) {
     return;  // bankrupt players no longer move
   }
   const int new_pos = determine_new_pos(name, num_spaces);
   set_player_current_position(name, new_pos);
+  _last_move.to = new_pos;
   does_player_owe_rent(name, new_pos);
 }
 
@@ -122,7 +128,11 @@ int Tollmark::determine_new_pos(const std::string& name, int num_spaces) {
 }
 
 void Tollmark::pass_go(const std::string& name) {
-  get_player_object(name).set_balance(get_go_space().get_payout());
+  const Money payout = get_go_space().get_payout();
+  get_player_object(name).set_balance(payout);
+  if (_last_move.mover == name) {
+    _last_move.go_payout += payout;
+  }
 }
 
 void Tollmark::does_player_owe_rent(const std::string& name, int pos) {
@@ -141,6 +151,11 @@ void Tollmark::does_player_owe_rent(const std::string& name, int pos) {
 void Tollmark::pay_rent(const std::string& name, Money rent, Player& owner) {
   Player& payer = get_player_object(name);
   const Money balance = payer.get_balance();
+  const bool moving = _last_move.mover == name;
+  if (moving) {
+    _last_move.creditor = owner.get_name();
+    _last_move.rent = std::min(balance, rent);
+  }
   if (balance > rent) {
     transfer_money(payer, owner, rent);
     return;
@@ -148,6 +163,9 @@ void Tollmark::pay_rent(const std::string& name, Money rent, Player& owner) {
   // Everything goes to the creditor first, so it already counts as having
   // money when the end of the game is checked.
   transfer_money(payer, owner, balance);
+  if (moving) {
+    _last_move.bankrupt = true;
+  }
   player_is_bankrupt(name);
 }
 

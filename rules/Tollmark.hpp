@@ -7,6 +7,7 @@
 #include "rules/GameSpace.hpp"
 #include "rules/GameWindow.hpp"
 #include "rules/Money.hpp"
+#include "rules/MoveRecord.hpp"
 #include "rules/Player.hpp"
 #include "rules/PlayerMap.hpp"
 
@@ -48,6 +49,8 @@ class Tollmark {
 
   // Turn rules.
   void move_player(const std::string& name, int num_spaces);
+  // What the latest move_player did.
+  const MoveRecord& get_last_move() const { return _last_move; }
   int determine_new_pos(const std::string& name, int num_spaces);
   void pass_go(const std::string& name);
   void does_player_owe_rent(const std::string& name, int pos);
@@ -67,6 +70,7 @@ class Tollmark {
  private:
   SpaceList _spaces;
   PlayerMap _players;
+  MoveRecord _last_move;
   WindowHooks* _gui_game = nullptr;  // owned by the window, which outlives every hook call
   std::unique_ptr<GameWindow> _master;
 };

@@ -38,6 +38,16 @@ class TurnRulesTest : public ::testing::Test {
   Tollmark game;
 };
 
+MoveRecord plain_move(const std::string& mover, int die, int from, int to, Money go_payout = 0) {
+  MoveRecord move;
+  move.mover = mover;
+  move.die = die;
+  move.from = from;
+  move.to = to;
+  move.go_payout = go_payout;
+  return move;
+}
+
 struct MoveCase {
   const char* title;
   int from;
@@ -63,6 +73,8 @@ TEST_F(TurnRulesTest, MovesWrapAndPayGoBeforeAnythingElse) {
     game.move_player(name, c.die);
     EXPECT_EQ(game.get_player_current_position(name), c.to);
     EXPECT_EQ(game.get_player_account_balance(name), c.balance_after);
+    EXPECT_EQ(game.get_last_move(),
+              plain_move(name, c.die, c.from, c.to, c.balance_after - c.balance));
   }
 }
 
@@ -146,6 +158,11 @@ TEST_F(TurnRulesTest, RentIsPaidInFullOnlyFromMoreThanTheRent) {
     fresh.move_player("A", c.die);
     EXPECT_EQ(fresh.get_player_account_balance("A"), c.a_after);
     EXPECT_EQ(b.get_balance() - b_before, c.b_gain);
+    // The record names what was paid, not what the space asks.
+    const MoveRecord& move = fresh.get_last_move();
+    EXPECT_EQ(move.rent, c.b_gain);
+    EXPECT_EQ(move.creditor, "B");
+    EXPECT_EQ(move.bankrupt, c.a_after == 0);
   }
 }
 
@@ -200,6 +217,7 @@ TEST_F(TurnRulesTest, ABankruptPlayerNoLongerMoves) {
   game.move_player("A", 6);
   EXPECT_EQ(game.get_player_current_position("A"), 13);
   EXPECT_EQ(game.get_player_account_balance("A"), 0);
+  EXPECT_EQ(game.get_last_move(), plain_move("A", 6, 13, 13));
 }
 
 TEST(HooksWithoutWindowTest, BankruptcyStillReleasesSpaces) {
