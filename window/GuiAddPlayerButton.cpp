@@ -96,8 +96,7 @@ void GuiAddPlayerButton::add_player_button_press() {
   _hub.update_stats();
   _hub.get_logic().set_cur_player(name);
   ai_player_check(name);
-  Narration& narration = _hub.get_narration();
-  narration.tell(narration.joined_sentence(name));
+  _hub.get_narration().player_joined(name);
   icon_switch();
 }
 

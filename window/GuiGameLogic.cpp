@@ -35,23 +35,24 @@ void GuiGameLogic::move_player(int num_spaces) {
   }
   const std::string mover = _cur_player_name;
   Narration& narration = _hub.get_narration();
-  const Narration::MoveStart start = narration.before_move(mover);
   const bool was_over = _game_over;
+  narration.move_begins(mover, num_spaces);
   _movement.move_player(mover, num_spaces);
   // The fade handles waiting clicks, so a player may have been added (and made
   // current) while the token walked. The walk was the mover's, so the rules
   // move is too; the newcomer then keeps the turn and waits for a roll.
   _tollmark.move_player(mover, num_spaces);
   narration.read_board({mover});
-  const std::string winner = _game_over && !was_over ? _tollmark.check_game_over() : "";
+  narration.move_ended(_game_over && !was_over ? _tollmark.check_game_over() : "");
   if (_cur_player_name != mover) {
     set_cur_player(_cur_player_name);
-    narration.tell(narration.move_sentence(start, num_spaces, _cur_player_name, winner));
+    if (!get_players(_tollmark).at(_cur_player_name).get_ai()) {
+      narration.turn_comes_to_human(_cur_player_name);
+    }
     _dice_button.show_dice();
     return;
   }
   next_player_turn(mover);
-  narration.tell(narration.move_sentence(start, num_spaces, _cur_player_name, winner));
   check_for_ai_logic();
 }
 
@@ -95,7 +96,7 @@ void GuiGameLogic::buy_space() {
     Narration& narration = _hub.get_narration();
     narration.read_board();
     narration.read_current_player(_cur_player_name);
-    narration.tell(narration.purchase_sentence(_cur_player_name));
+    narration.purchase(_cur_player_name);
   }
 }
 
@@ -138,6 +139,7 @@ void GuiGameLogic::game_is_over(const std::string& winner) {
 
 void GuiGameLogic::check_for_ai_logic() {
   if (!get_players(_tollmark).at(_cur_player_name).get_ai()) {
+    _hub.get_narration().turn_comes_to_human(_cur_player_name);
     _dice_button.show_dice();
     return;
   }
@@ -206,7 +208,7 @@ bool GuiGameLogic::ai_victory_lap() {
   _lap_max = lap_max_after(_lap_max, humans);
   _victory_lap = count_computer_turn(_victory_lap, humans, _game_over);
   if (quit_is_due(_victory_lap, _lap_max)) {
-    _hub.get_narration().tell(Narration::closing_sentence());
+    _hub.get_narration().closing();
     _tollmark.quit_game();
   }
   return true;
@@ -226,7 +228,7 @@ void GuiGameLogic::pick_arbitrary_winner() {
   tollmark::pick_arbitrary_winner(players, players.at(_cur_player_name));
   Narration& narration = _hub.get_narration();
   narration.read_current_player(_cur_player_name);
-  narration.tell(narration.fortune_sentence(_cur_player_name));
+  narration.fortune(_cur_player_name);
 }
 
 bool GuiGameLogic::should_ai_buy_space() {

@@ -32,6 +32,7 @@ GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
   _logic = std::make_unique<GuiGameLogic>(*_canvas, _tollmark, *this);
   _narration->set_current_read_out(_stats->current_read_out());
   _narration->read_board();
+  _narration->create_recent_moves();
   _canvas->pack();
 }
 

@@ -2,8 +2,16 @@
 
 // What a screen reader reads of the window and what it is told as play goes
 // on, composed in one place from the game's state. The code that draws and
-// recolours never describes; it asks this to read the game again once the
-// state has changed.
+// recolours never describes; it tells this what happened, or asks it to read
+// the game again once the state has changed.
+//
+// A reader speaks every sentence it is told, in turn, and stops at the next
+// key, so what is told keeps pace with play: a player's own move at once,
+// the computer players' moves together when the turn comes back to a human,
+// the turn and the offer once. When no human is playing any more, computer
+// players move faster than words, and the reader hears the gist whenever it
+// has finished the last sentence. Every move also goes, in full, into the
+// list of recent moves, which a reader can look up at any time.
 
 #include <map>
 #include <optional>
@@ -38,35 +46,68 @@ class Narration {
   void set_current_read_out(ItemId read_out) { _current_read_out = read_out; }
   void read_current_player(const std::string& name);
   void read_die(ItemId die, int face) { _canvas.set_reading(die, die_reading(face)); }
+  // The list of recent moves, read last, and the key that reads it out.
+  void create_recent_moves();
+  static constexpr const char* kRecentMovesKey = "F2";
 
-  // ---- What a reader is told unasked. ----
-  // Taken before a move, for the sentence that tells it afterwards.
-  struct MoveStart {
-    std::string mover;
-    int from = 0;
-    std::vector<Money> balances;  // every player's, in turn order
-  };
-  MoveStart before_move(const std::string& mover) const;
-  // One sentence: who moved, the die, where the token landed, what changed
-  // hands, the winner if the move decided the game, whose turn it is now and
-  // what that player may buy.
-  // `winner` is empty unless this move decided the game.
-  std::string move_sentence(const MoveStart& start, int die, const std::string& next,
-                            const std::string& winner) const;
-  std::string joined_sentence(const std::string& name) const;
-  std::string purchase_sentence(const std::string& buyer) const;
-  std::string fortune_sentence(const std::string& winner) const;
+  // ---- What happens, as it happens. ----
+  void player_joined(const std::string& name);
+  // The token is about to walk `die` spaces: at the first redraw it stands
+  // where it lands.
+  void move_begins(const std::string& mover, int die);
+  // The rules have moved the mover (Tollmark::get_last_move); `winner` is set
+  // when the move decided the game.
+  void move_ended(const std::string& winner);
+  void purchase(const std::string& buyer);
+  void fortune(const std::string& winner);
+  // The turn has come to a human, who will roll next: the round is over.
+  void turn_comes_to_human(const std::string& name);
+  // The game closes its window by itself.
+  void closing();
+  // Tells the recent moves, newest first.
+  void tell_recent_moves();
+
+  // The sentences of a round, for those who measure them.
   static std::string closing_sentence();
 
-  void tell(const std::string& sentence) { _canvas.announce(sentence); }
-
  private:
-  std::string offer(const std::string& name) const;
+  std::string space_name(int position) const;
+  bool is_human(const std::string& name) const;
+  bool humans_playing() const;
+  // Whether `name` is the next human to roll, none but computer players
+  // moving in between.
+  bool rolls_next(const std::string& name) const;
+  // What `name` may buy where they stand, as said with the turn; empty if nothing.
+  std::string offer_to(const std::string& name) const;
+  void note(const std::string& line);
+  void tell(const std::string& sentence);
+  // While no human is playing: the gist, whenever the reader is free.
+  void keep_pace();
 
   Canvas& _canvas;
   Tollmark& _tollmark;
   std::map<std::string, std::string> _icons;  // by player name
   std::optional<ItemId> _current_read_out;
+  std::vector<std::string> _recent;  // newest last, for the key
+
+  // The computer players' part of the round, waiting for its end.
+  std::vector<std::string> _computer_moves;
+  // The offer told with a human's own move, when they roll next.
+  struct Offer {
+    std::string player;
+    std::string words;
+  };
+  std::optional<Offer> _offer_told;
+
+  // While no human is playing: what must be said at the next chance (each
+  // bankruptcy, the fortune, the winner), and when the reader will have said
+  // what it was told, on the game's clock (Canvas::paused_ms).
+  std::vector<std::string> _news;
+  long long _reader_free_at = 0;
+  long long _standing_told_at = 0;
+  long long _reader_updated_at = 0;
+  bool _won = false;
+  mutable std::size_t _human_hint = 0;
 };
 
 }  // namespace tollmark

@@ -37,8 +37,7 @@ bool GameFixture::has_button(const std::string& label) {
 }
 
 bool GameFixture::button_reachable(const std::string& label) {
-  QAbstractButton& found = button(label);
-  return found.graphicsProxyWidget()->isVisible() && found.isVisibleTo(nullptr);
+  return on_canvas(button(label));
 }
 
 // The name entry sits above the colour entry.
@@ -53,7 +52,7 @@ QLineEdit& GameFixture::colour_entry() {
 void GameFixture::click(const std::string& label) {
   QAbstractButton& target = button(label);
   QGraphicsProxyWidget* proxy = target.graphicsProxyWidget();
-  ASSERT_TRUE(proxy->isVisible()) << label << " is hidden";
+  ASSERT_TRUE(on_canvas(target)) << label << " is hidden";
   const QPointF centre = proxy->sceneBoundingRect().center();
   QWidget* viewport = qt_view(canvas()).viewport();
   QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,

@@ -27,8 +27,7 @@ std::string quoted(const std::string& name) {
 }
 
 bool reachable(QAbstractButton& button) {
-  const QGraphicsProxyWidget* proxy = button.graphicsProxyWidget();
-  return proxy->isVisible() && proxy->isEnabled() && button.isVisibleTo(nullptr);
+  return on_canvas(button) && button.isEnabled();
 }
 
 }  // namespace

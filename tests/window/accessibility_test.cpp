@@ -134,6 +134,7 @@ TEST_F(AccessibilityTest, TheWindowReadsInOrderInsideTheWindow) {
       line(QAccessible::Button, "Human (new player type)", 1),
       line(QAccessible::Button, "Dragon (new player icon)", 1),
       line(QAccessible::Button, "add player", 1),
+      line(QAccessible::List, "recent moves, newest first"),
   };
   EXPECT_EQ(read_through(view()), expected);
 
@@ -193,6 +194,52 @@ TEST_F(AccessibilityTest, ChangesReachTheReader) {
   random().push(4);
   press(Qt::Key_Space);
   EXPECT_EQ(game().get_player_current_position("B"), 6);
+}
+
+TEST_F(AccessibilityTest, TheRecentMovesAreListedNewestFirstBelowTheBoard) {
+  add_player("A", "cyan");
+  add_player("B", "yellow");
+  roll(2);  // B to Dragons Lair
+  roll(1);  // A to Druids Camp
+  QAccessibleInterface* list = find("recent moves, newest first");
+  ASSERT_EQ(list->childCount(), 2);
+  EXPECT_EQ(name(list->child(0)), "A rolled 1 to Druids Camp, has 1000");
+  EXPECT_EQ(name(list->child(1)), "B rolled 2 to Dragons Lair, has 1000");
+  // Read line by line, they come after everything drawn above them.
+  const QRect board = find("board")->rect();
+  EXPECT_GT(list->child(0)->rect().top(), board.bottom());
+  EXPECT_LT(list->child(0)->rect().bottom(), list->child(1)->rect().top() + 1);
+  EXPECT_TRUE(window()->rect().contains(list->rect()));
+  for (int i = 0; i < 12; ++i) {
+    roll(1 + i % 6);
+  }
+  ASSERT_EQ(list->childCount(), 12);
+  EXPECT_EQ(list->child(0)->parent(), list);
+}
+
+TEST_F(AccessibilityTest, TheDieKeepsTheKeyboardThroughTheComputersRound) {
+  add_player("A");
+  add_player("B", "", true);
+  logic().set_cur_player("A");
+  press(Qt::Key_Tab, Qt::ShiftModifier);  // from nowhere to the last control
+  ASSERT_EQ(focused(), "roll dice");
+  // The die is away during the moves, yet the keyboard stays on it all
+  // round: a reader hears no coming and going.
+  int pauses = 0;
+  pause().on_pause([&](int) {
+    QAccessibleInterface* roll = find("roll dice");
+    if (++pauses <= 5) {  // A's fade, 3 markers, and B's, 2; then B's turn's pause
+      EXPECT_TRUE(roll->state().invisible) << pauses;
+    }
+    EXPECT_TRUE(roll->state().focused) << pauses;
+  });
+  random().push({3, 2});  // A, then B from GO (no decision there)
+  press(Qt::Key_Space);
+  pause().on_pause({});
+  EXPECT_EQ(pauses, 6);
+  EXPECT_EQ(game().get_player_current_position("B"), 2);
+  EXPECT_EQ(focused(), "roll dice");
+  EXPECT_FALSE(find("roll dice")->state().invisible);
 }
 
 TEST_F(AccessibilityTest, ABankruptPlayersTokenAndSpacesReadAsSuch) {

@@ -303,12 +303,14 @@ TEST_F(CanvasTest, ButtonPlacedBeyondTheRightEdgeIsOutOfReach) {
   QTest::keyClick(window, Qt::Key_Space);
   ASSERT_EQ(presses, 1) << "the keyboard reaches a shown button";
 
+  // Hidden, it keeps the keyboard it had, so that the player finds it there
+  // again, but nothing presses it meanwhile, and Tab never comes back to it.
   button.place(100000, 173);
   EXPECT_EQ(button.position(), (Point{100000, 173}));
-  EXPECT_FALSE(qt_proxy(button).isVisible());
-  EXPECT_FALSE(qbutton.hasFocus());
-  qbutton.setFocus();
-  EXPECT_FALSE(qbutton.hasFocus());
+  EXPECT_FALSE(on_canvas(qbutton));
+  EXPECT_TRUE(qbutton.hasFocus());
+  QTest::keyClick(window, Qt::Key_Space);
+  QTest::keyClick(window, Qt::Key_Return);
   for (int i = 0; i < 4; ++i) {
     QTest::keyClick(window, Qt::Key_Tab);
     EXPECT_FALSE(qbutton.hasFocus());
@@ -319,7 +321,7 @@ TEST_F(CanvasTest, ButtonPlacedBeyondTheRightEdgeIsOutOfReach) {
 
   button.place(120.5, 200.25);
   EXPECT_EQ(button.position(), (Point{120.5, 200.25}));
-  EXPECT_TRUE(qt_proxy(button).isVisible());
+  EXPECT_TRUE(on_canvas(qbutton));
   qbutton.setFocus();
   EXPECT_TRUE(qbutton.hasFocus());
   QTest::keyClick(window, Qt::Key_Space);

@@ -1,86 +1,191 @@
-// The sentences a screen reader speaks unasked, composed from the game's state
-// around a real move of the rules.
+// What a screen reader is told unasked as real moves are played: enough to
+// follow the game, little enough to be said in the time play leaves.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "GameFixture.hpp"
 #include "window/GuiHub.hpp"
 #include "window/Narration.hpp"
+#include "window/Phrases.hpp"
+#include "window/toolkit/QtAccess.hpp"
 
 namespace tollmark {
 namespace {
 
 class NarrationTest : public GameFixture {
  protected:
-  Narration& narration() { return hub().get_narration(); }
+  // What was told since the last call.
+  std::vector<std::string> heard() {
+    const std::vector<std::string> all = told(canvas());
+    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(_seen), all.end());
+    _seen = all.size();
+    return fresh;
+  }
+  void stand(const std::string& name, int position, Money balance) {
+    Player& player = game().get_player_object(name);
+    player.set_position(position);
+    player.set_balance(balance - player.get_balance());
+  }
+  void own(const std::string& name, int position) {
+    game().get_game_space_object(position).set_owner(game().get_player_object(name));
+  }
+
+ private:
+  std::size_t _seen = 0;
 };
 
 struct MoveCase {
   const char* what;
   int from;
   Money money;
-  bool b_owns_elves_keep;  // space 3, rent 50
-  int die;
-  const char* winner;
-  const char* expected;
+  bool bob_owns_elves_keep;  // space 3, rent 50
+  std::vector<std::string> expected;
 };
 
-TEST_F(NarrationTest, AMoveIsOneSentenceOfWhatChanged) {
+TEST_F(NarrationTest, AHumansMoveIsToldAtOnceThenWhatItDid) {
   const MoveCase cases[] = {
-      {"to a free space", 0, 1000, false, 3, "",
-       "A rolled 3, landed on Elves Keep, has 1000. B's turn."},
-      {"past GO", 23, 1000, false, 3, "",
-       "A rolled 3, landed on Druids Camp, collected 200 at GO, has 1200. B's turn."},
-      {"onto GO", 22, 1000, false, 3, "",
-       "A rolled 3, landed on GO, collected 200 at GO, has 1200. B's turn."},
-      {"paying rent", 0, 1000, true, 3, "",
-       "A rolled 3, landed on Elves Keep, paid 50 rent to B, has 950. B's turn."},
-      {"into bankruptcy, deciding the game", 0, 30, true, 3, "B",
-       "A rolled 3, landed on Elves Keep, paid 30 rent to B and is bankrupt. B has won the "
-       "game. B's turn."},
+      {"to a free space", 0, 1000, false, {"Ann 3, Elves Keep.", "Bob's turn."}},
+      {"past GO", 23, 1000, false, {"Ann 3, Druids Camp.", "Plus 200.", "Bob's turn."}},
+      {"onto GO", 22, 1000, false, {"Ann 3, GO.", "Plus 200.", "Bob's turn."}},
+      {"paying rent", 0, 1000, true, {"Ann 3, Elves Keep.", "Paid Bob 50.", "Bob's turn."}},
+      {"into bankruptcy, deciding the game",
+       0,
+       30,
+       true,
+       {"Ann 3, Elves Keep.", "Paid Bob 30, bankrupt, Bob has won the game.", "Bob's turn."}},
   };
-  // A moves, B is next; B stays on GO, where nothing is offered. The cases
-  // where B owns Elves Keep come after those where nobody does.
-  add_player("A");
-  add_player("B");
-  Player& a = game().get_player_object("A");
-  Player& b = game().get_player_object("B");
+  // Two humans: Ann rolls 3 and Bob is next, on GO, where nothing is offered.
+  add_player("Ann");
+  add_player("Bob");
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.b_owns_elves_keep && !game().get_game_space_object(3).get_owner()) {
-      b.set_position(3);
-      ASSERT_TRUE(game().buy_space("B"));
-      b.set_position(0);
+    if (c.bob_owns_elves_keep) {
+      own("Bob", 3);
     }
-    b.set_balance(1000 - b.get_balance());
-    a.set_position(c.from);
-    a.set_balance(c.money - a.get_balance());
-    const Narration::MoveStart start = narration().before_move("A");
-    game().move_player("A", c.die);
-    EXPECT_EQ(narration().move_sentence(start, c.die, "B", c.winner), c.expected);
+    stand("Bob", 0, 1000);
+    stand("Ann", c.from, c.money);
+    logic().set_cur_player("Ann");
+    heard();
+    // Where Ann lands is told before her trail fades, that is before the first pause.
+    std::vector<std::string> before_fade;
+    pause().on_pause([&](int) {
+      if (before_fade.empty()) {
+        before_fade = told(canvas());
+      }
+    });
+    roll(3);
+    pause().on_pause({});
+    ASSERT_FALSE(before_fade.empty());
+    EXPECT_EQ(before_fade.back(), c.expected.front());
+    EXPECT_EQ(heard(), c.expected);
   }
 }
 
-TEST_F(NarrationTest, TheOtherEventsOfTheGame) {
+TEST_F(NarrationTest, AComputerRoundIsToldTogetherWhenTheTurnComesBack) {
   add_player("Ann");
-  add_player("Bot", "", true);
-  EXPECT_EQ(narration().joined_sentence("Ann"), "Ann joined, human, with 1000. Ann's turn.");
-  EXPECT_EQ(narration().joined_sentence("Bot"), "Bot joined, computer, with 1000. Bot's turn.");
+  add_player("Bob", "", true);
+  add_player("Cid", "", true);
+  stand("Bob", 5, 1000);  // on Ghouls Gate, free
+  stand("Cid", 2, 1000);  // on Dragons Lair, free
+  own("Ann", 7);          // Goblin Cave, rent 100
+  logic().set_cur_player("Ann");
+  heard();
+  // Ann rolls 4 to Fairy Meadow. Bob neither saves (10) nor passes (10): he
+  // buys Ghouls Gate, then rolls 1. Cid saves (1), then rolls 5 onto Ann's
+  // Goblin Cave.
+  random().push({4, 10, 10, 1, 1, 5});
+  click("roll dice");
+  EXPECT_EQ(heard(),
+            (std::vector<std::string>{
+                "Ann 4, Fairy Meadow.",
+                "For sale at 375.",
+                "Bob buys Ghouls Gate. Bob 1 Gnomes Guild. Cid 5 Goblin Cave, paid Ann 100.",
+            }));
+  // Ann heard her offer with her own move, and it still holds: not again.
+  EXPECT_EQ(logic().get_cur_player_name(), "Ann");
+}
 
-  // The offer comes with the turn of whoever may buy; the purchase names the space.
-  Player& ann = game().get_player_object("Ann");
-  ann.set_position(4);
-  Narration::MoveStart start = narration().before_move("Bot");
-  game().move_player("Bot", 1);
-  EXPECT_EQ(narration().move_sentence(start, 1, "Ann", ""),
-            "Bot rolled 1, landed on Druids Camp, has 1000. Ann's turn, can buy Fairy Meadow "
-            "for 375.");
-  ASSERT_TRUE(game().buy_space("Ann"));
-  EXPECT_EQ(narration().purchase_sentence("Ann"), "Ann bought Fairy Meadow for 375, has 625.");
-  EXPECT_EQ(narration().space_reading(game().get_game_space_object(4)),
-            "Fairy Meadow, rent 75, price 375, owned by Ann");
+TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
+  add_player("Ann");
+  add_player("Bob", "", true);
+  stand("Bob", 0, 1000);
+  stand("Ann", 0, 375);  // Fairy Meadow costs 375: too much, until Bob pays rent
+  own("Ann", 2);
+  logic().set_cur_player("Ann");
+  heard();
+  random().push({4, 2});  // Ann to Fairy Meadow; Bob, from GO, onto Ann's Dragons Lair
+  click("roll dice");
+  EXPECT_EQ(heard(),
+            (std::vector<std::string>{"Ann 4, Fairy Meadow.", "Bob 2 Dragons Lair, paid Ann 50.",
+                                      "Ann's turn, for sale at 375."}));
+}
+
+TEST_F(NarrationTest, PurchasesJoinsAndTheRecentMoves) {
+  add_player("Ann");
+  EXPECT_EQ(heard(), std::vector<std::string>{"Ann joined, human. Ann's turn."});
+  add_player("Bot", "", true);
+  EXPECT_EQ(heard(), std::vector<std::string>{"Bot joined, computer. Bot's turn."});
+  stand("Ann", 4, 1000);
+  logic().set_cur_player("Ann");
+  click("Buy Property");
+  EXPECT_EQ(heard(), std::vector<std::string>{"Ann bought Fairy Meadow, has 625."});
+
+  // Every move goes into the list of recent moves, in full, and the key reads
+  // them out newest first.
+  random().push({2, 3});  // Ann to Gnomes Guild; Bot, from GO, to Elves Keep
+  click("roll dice");
+  heard();
+  hub().get_narration().tell_recent_moves();
+  EXPECT_EQ(heard(), std::vector<std::string>{
+                         "Recent moves, newest first. Bot rolled 3 to Elves Keep, has 1000. "
+                         "Ann rolled 2 to Gnomes Guild, has 625. Ann bought Fairy Meadow for "
+                         "375, has 625."});
+}
+
+TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
+  for (const char* name : {"A", "B", "C"}) {
+    add_player(name, "", true);
+  }
+  // Each sentence, with the time on the game's clock when it was told.
+  struct Told {
+    long long at;
+    std::string sentence;
+  };
+  std::vector<Told> sentences;
+  heard();
+  pause().on_pause([&](int) {
+    for (const std::string& sentence : heard()) {
+      sentences.push_back({canvas().paused_ms(), sentence});
+    }
+  });
+  random().set_fallback(
+      [n = 0](int low, int high) mutable { return low + (n++ * 7) % (high - low + 1); });
+  click("roll dice");
+  for (const std::string& sentence : heard()) {
+    sentences.push_back({canvas().paused_ms(), sentence});
+  }
+  ASSERT_TRUE(top_level().is_closed());
+  ASSERT_GE(sentences.size(), 3u);
+  // Each is told once the one before has been said, but for the last: the
+  // window waits for that.
+  for (std::size_t i = 1; i + 1 < sentences.size(); ++i) {
+    SCOPED_TRACE(sentences[i].sentence);
+    EXPECT_GE(sentences[i].at - sentences[i - 1].at + 100,
+              phrases::speech_ms(sentences[i - 1].sentence));
+  }
+  // The fortune, the winner and the close are always among them.
+  const auto said = [&](const std::string& part) {
+    return std::any_of(sentences.begin(), sentences.end(), [&](const Told& told) {
+      return told.sentence.find(part) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(said("gets a fortune of 100000"));
+  EXPECT_TRUE(said("has won the game"));
+  EXPECT_TRUE(sentences.back().sentence.ends_with(Narration::closing_sentence()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
 #include <QPolygonF>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -262,7 +263,7 @@ void Canvas::set_text(ItemId id, const std::string& text) {
   const std::string before = std::exchange(record->text, text);
   static_cast<toolkit::TextItem*>(record->item)->set_text(text, before);
   if (_impl->view) {
-    _impl->view->reading().text_changed(id, before, text);
+    _impl->view->reading().text_changed(id);
   }
 }
 
@@ -355,8 +356,11 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
   auto button = std::make_unique<toolkit::CanvasButton>();
   QPushButton* raw = button.get();
   QObject::connect(raw, &QPushButton::clicked, raw,
-                   [&top = _impl->top, raw, callback = std::move(on_press)] {
-                     toolkit::run_guarded(top, *raw, callback);
+                   [&top = _impl->top, raw, view = _impl->view, callback = std::move(on_press)] {
+                     toolkit::run_guarded(top, toolkit::to_std(raw->text()), callback);
+                     if (view) {
+                       view->reading().tell_changes();
+                     }
                    });
   QGraphicsProxyWidget* proxy = _impl->scene->addWidget(button.release());
   QFont font = QApplication::font();
@@ -415,10 +419,42 @@ void Canvas::add_readable(Entry& entry, int place, const std::string& name) {
   }
 }
 
+void Canvas::create_reading_list(int place, const std::string& name, double x1, double y1,
+                                 double x2, double y2, std::size_t kept) {
+  if (_impl->view) {
+    _impl->view->reading().create_list(place, name,
+                                       QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), kept);
+  }
+}
+
+void Canvas::add_reading_line(const std::string& line) {
+  if (_impl->view) {
+    _impl->view->reading().prepend_line(line);
+  }
+}
+
+void Canvas::bring_reader_up_to_date() {
+  if (_impl->view) {
+    _impl->view->reading().tell_changes();
+  }
+}
+
 void Canvas::announce(const std::string& sentence) {
   if (_impl->view) {
-    _impl->view->reading().announce(sentence);
+    _impl->view->notices().tell(sentence);
   }
+}
+
+void Canvas::create_key(const std::string& key, std::function<void()> on_press) {
+  auto* shortcut = new QShortcut(QKeySequence(to_qstring(key)), &_impl->top.widget());
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                   [&top = _impl->top, key, view = _impl->view, callback = std::move(on_press)] {
+                     toolkit::run_guarded(top, key, callback);
+                     if (view) {
+                       view->reading().tell_changes();
+                     }
+                   });
 }
 
 void Canvas::set_reading_name(const std::string& name) {
@@ -467,7 +503,16 @@ void Canvas::pause(int ms) {
   if (_impl->top.is_closed()) {
     throw WindowClosed{};
   }
+  _impl->paused_ms += ms;
   _impl->top.pause(ms);
+}
+
+long long Canvas::paused_ms() const {
+  return _impl->paused_ms;
+}
+
+void Canvas::keep_window_for_reader(int ms) {
+  _impl->top.keep_window_for_reader(ms);
 }
 
 int Canvas::random_int(int low, int high) {

@@ -5,6 +5,7 @@
 // id, push buttons and entry fields placed on it, a forced redraw, a blocking
 // pause and a random source. Nothing above this layer includes a Qt header.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,8 +53,8 @@ class PushButton {
   virtual std::string label() const = 0;
   virtual void place(double x, double y) = 0;  // top-left corner, canvas pixels
   virtual Point position() const = 0;
-  // When this button took the keyboard with it as it was hidden, and nothing
-  // else on the canvas has it now, the keyboard goes to `next` if that shows.
+  // When this button is hidden with the keyboard, the keyboard goes to `next`
+  // if that shows.
   virtual void pass_keyboard_to(PushButton& next) = 0;
 };
 
@@ -140,9 +141,21 @@ class Canvas {
   // What a reader hears of a readable item instead of its `name`, or of a
   // text item instead of its present text; a reader following it is told.
   void set_reading(ItemId id, const std::string& name);
+  // Lines that nothing draws but a reader finds at `place`, under `name`, as
+  // if shown one below the other in the rectangle x1, y1, x2, y2 of the
+  // canvas: the newest at the top, at most `kept` of them.
+  void create_reading_list(int place, const std::string& name, double x1, double y1, double x2,
+                           double y2, std::size_t kept);
+  void add_reading_line(const std::string& line);
+  // A reader following what changed is told of it only at the end of each
+  // press of a button or key, or when this is called: each thing once, as it
+  // is now, however often it changed since.
+  void bring_reader_up_to_date();
   // Tells a reader at once, as a notification it speaks wherever the keyboard
   // is; nothing is drawn.
   void announce(const std::string& sentence);
+  // A key of the window's own, pressed wherever the keyboard is ("F2").
+  void create_key(const std::string& key, std::function<void()> on_press);
 
   // ---- Time and chance. ----
   // Paints what changed and handles input already waiting (clicks, a close).
@@ -150,6 +163,13 @@ class Canvas {
   void force_redraw();
   // Blocks for `ms` milliseconds: nothing is painted and no input is handled.
   void pause(int ms);
+  // The time play has spent in pauses so far: the game's own clock, the same
+  // however fast the machine draws.
+  long long paused_ms() const;
+  // When the game closes its window by itself while a reader listens, the
+  // window stays for this long first (within a bound), so that the reader
+  // can finish speaking: it stops when the window goes.
+  void keep_window_for_reader(int ms);
   // A uniform whole number from `low` to `high`, both included.
   int random_int(int low, int high);
   // The same source, for rules that draw for themselves.

@@ -69,6 +69,7 @@ struct Canvas::Impl {
   toolkit::PolygonLayer* open_layer = nullptr;
   // Read by measuring tools, to compare costs per redraw.
   long long forced_redraws = 0;
+  long long paused_ms = 0;
 
   const Record* find(ItemId id) const;
   Record* find(ItemId id);

@@ -1,7 +1,5 @@
 #include "window/toolkit/Failures.hpp"
 
-#include <QPushButton>
-
 #include <exception>
 
 #include "window/toolkit/Canvas.hpp"
@@ -20,12 +18,15 @@ std::string current_failure() {
   }
 }
 
-void run_guarded(TopLevel& top, const QPushButton& button, const std::function<void()>& callback) {
+void run_guarded(TopLevel& top, const std::string& what, const std::function<void()>& callback) {
+  if (top.is_closing()) {
+    return;
+  }
   try {
     callback();
   } catch (const WindowClosed&) {
   } catch (...) {
-    top.report_failure("\"" + to_std(button.text()) + "\" failed: " + current_failure());
+    top.report_failure("\"" + what + "\" failed: " + current_failure());
   }
 }
 

@@ -6,8 +6,6 @@
 #include <functional>
 #include <string>
 
-class QPushButton;
-
 namespace tollmark {
 
 class TopLevel;
@@ -19,8 +17,10 @@ std::string current_failure();
 
 // A callback must never unwind through Qt's event dispatch. WindowClosed is the
 // normal way out of a game step once the window is gone: back to the event
-// loop, in silence. Any other failure ends the click where it failed, and is told.
-void run_guarded(TopLevel& top, const QPushButton& button, const std::function<void()>& callback);
+// loop, in silence. Any other failure ends the press where it failed, and is
+// told as a failure of `what` was pressed. While the window is closing,
+// nothing is run.
+void run_guarded(TopLevel& top, const std::string& what, const std::function<void()>& callback);
 
 }  // namespace toolkit
 }  // namespace tollmark

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "window/toolkit/CanvasImpl.hpp"
+#include "window/toolkit/access/ReadingHost.hpp"
 
 namespace tollmark {
 
@@ -26,6 +27,15 @@ QGraphicsScene& qt_scene(Canvas& canvas) {
 QGraphicsItem* qt_item(Canvas& canvas, ItemId id) {
   const auto* record = CanvasQtAccess::impl(canvas).find(id);
   return record ? record->item : nullptr;
+}
+
+bool on_canvas(const QWidget& widget) {
+  const auto* placed = dynamic_cast<const toolkit::PlacedOnCanvas*>(&widget);
+  return placed && placed->on_canvas() && widget.isVisibleTo(nullptr);
+}
+
+std::vector<std::string> told(Canvas& canvas) {
+  return CanvasQtAccess::impl(canvas).view->notices().told();
 }
 
 long long forced_redraws(Canvas& canvas) {

@@ -30,6 +30,11 @@ QGraphicsProxyWidget& qt_proxy(PushButton& button);
 QLineEdit& qt_entry(Entry& entry);
 QGraphicsProxyWidget& qt_proxy(Entry& entry);
 QWidget& qt_widget(TopLevel& top);
+// Whether a placed widget stands on the canvas, where mouse and keyboard reach it.
+bool on_canvas(const QWidget& widget);
+
+// The latest sentences told to a reader (Canvas::announce), oldest first.
+std::vector<std::string> told(Canvas& canvas);
 
 // How many times the canvas was made to redraw at once (force_redraw).
 long long forced_redraws(Canvas& canvas);

@@ -24,10 +24,6 @@ namespace tollmark {
 
 namespace {
 
-// How long a screen reader is answered after the game closes its window by
-// itself (see TopLevel::close).
-constexpr int kReaderGraceMs = 1500;
-
 // The window keeps its widgets through a close: game code further up the stack
 // may still refer to them, and they go when their owners do.
 class Window final : public QWidget {
@@ -71,10 +67,15 @@ struct TopLevel::Impl {
   std::string background;
   bool closed = false;
   bool in_event_loop = false;
+  int reader_grace_ms = 0;
+  QEventLoop* reader_grace = nullptr;  // while the window waits for a reader
   std::unique_ptr<Window> window;
 
   void on_close() {
     closed = true;
+    if (reader_grace) {
+      reader_grace->quit();
+    }
     if (in_event_loop) {
       QCoreApplication::exit(0);
     }
@@ -157,15 +158,18 @@ void TopLevel::run_event_loop() {
 }
 
 void TopLevel::close() {
-  if (!_impl->closed && QAccessible::isActive()) {
-    // A screen reader fetches the words of what it was told from this
-    // process, and at the end of a run of computer turns it may still be a
-    // few sentences behind: keep answering it a while before the window goes,
-    // or the last of them (the game's end) is never spoken. Clicks and keys
-    // wait meanwhile, so nothing of the game runs.
+  if (!_impl->closed && !_impl->reader_grace && QAccessible::isActive() &&
+      _impl->reader_grace_ms > 0) {
+    // A screen reader stops speaking when the window it speaks for goes, and
+    // fetches the words of what it was told from this process: so the window
+    // stays, answering it, until the last sentences have been spoken. Input
+    // is handled meanwhile, so that a close from the user is not held back.
     QEventLoop answering;
-    QTimer::singleShot(kReaderGraceMs, &answering, &QEventLoop::quit);
-    answering.exec(QEventLoop::ExcludeUserInputEvents);
+    _impl->reader_grace = &answering;
+    QTimer::singleShot(std::min(_impl->reader_grace_ms, kMaxReaderGraceMs), &answering,
+                       &QEventLoop::quit);
+    answering.exec();
+    _impl->reader_grace = nullptr;
   }
   _impl->window->close();
   _impl->closed = true;
@@ -173,6 +177,14 @@ void TopLevel::close() {
 
 bool TopLevel::is_closed() const {
   return _impl->closed;
+}
+
+bool TopLevel::is_closing() const {
+  return _impl->closed || _impl->reader_grace != nullptr;
+}
+
+void TopLevel::keep_window_for_reader(int ms) {
+  _impl->reader_grace_ms = ms;
 }
 
 RandomSource& TopLevel::random() {

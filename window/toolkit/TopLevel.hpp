@@ -34,10 +34,16 @@ class TopLevel {
   void show();
   // Runs the event loop; returns once the window has been closed.
   void run_event_loop();
-  // Closes the window as the user's close button would; while a screen reader
-  // listens, only after answering it a little longer (what it was told last).
+  // Closes the window as the user's close button would. While a screen reader
+  // listens, the window first stays as long as keep_window_for_reader asked
+  // (a reader stops speaking when its window goes), though never more than
+  // kMaxReaderGraceMs, and a close from the user ends that wait at once;
+  // presses meanwhile do nothing.
   void close();
   bool is_closed() const;
+  bool is_closing() const;
+  void keep_window_for_reader(int ms);
+  static constexpr int kMaxReaderGraceMs = 8000;
 
   RandomSource& random();
   void pause(int ms);

@@ -7,42 +7,39 @@
 #include <QWindow>
 
 #include "window/toolkit/access/ReadOnlyText.hpp"
-#include "window/toolkit/access/ReadingOrder.hpp"
+#include "window/toolkit/access/ReadingNode.hpp"
 
 namespace tollmark::toolkit {
 
-// A group, a text item or a shape of the canvas: no QObject of its own.
+// A group, a text item, a shape, a line or a notice: no QObject of its own.
 class NodeAccessible final : public QAccessibleInterface, public ReadOnlyText {
  public:
-  NodeAccessible(ReadingOrder& reading, ReadingOrder::Node& node)
-      : _reading(reading), _node(node) {}
+  NodeAccessible(NodeTree& tree, ReadingNode& node) : _tree(tree), _node(node) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return _reading.view().window()->windowHandle(); }
+  QWindow* window() const override { return _tree.host_widget().window()->windowHandle(); }
   QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < childCount(); ++i) {
-      QAccessibleInterface* child = _reading.child_interface(group(), i);
-      if (child && child->rect().contains(x, y)) {
-        return child;
+    for (ReadingNode* child : _tree.children_of(_node)) {
+      QAccessibleInterface* found = _tree.interface_of(*child);
+      if (found && found->rect().contains(x, y)) {
+        return found;
       }
     }
     return nullptr;
   }
-  QAccessibleInterface* parent() const override { return _reading.parent_interface(_node); }
+  QAccessibleInterface* parent() const override { return _tree.parent_of(_node); }
   QAccessibleInterface* child(int index) const override {
-    return _reading.child_interface(group(), index);
+    return _tree.child_among(_tree.children_of(_node), index);
   }
-  int childCount() const override {
-    return group() ? static_cast<int>(_reading.children(group()).size()) : 0;
-  }
+  int childCount() const override { return static_cast<int>(_tree.children_of(_node).size()); }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return group() ? _reading.index_of(group(), child) : -1;
+    return _tree.index_among(_tree.children_of(_node), child);
   }
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
       case QAccessible::Name:
-        return _reading.name_of(_node);
+        return _tree.name_of(_node);
       case QAccessible::Description:
         return _node.description;
       default:
@@ -50,22 +47,30 @@ class NodeAccessible final : public QAccessibleInterface, public ReadOnlyText {
     }
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return _reading.screen_rect(_node); }
+  QRect rect() const override { return _tree.screen_rect(_node); }
   QAccessible::Role role() const override {
-    if (_node.kind == ReadingOrder::Node::Kind::group) {
-      return QAccessible::Grouping;
-    }
-    if (_node.kind == ReadingOrder::Node::Kind::news) {
-      return QAccessible::Notification;
-    }
-    if (_node.kind == ReadingOrder::Node::Kind::news_bar) {
-      return QAccessible::StatusBar;
+    switch (_node.kind) {
+      case ReadingNode::Kind::group:
+        return QAccessible::Grouping;
+      case ReadingNode::Kind::list:
+        return QAccessible::List;
+      case ReadingNode::Kind::line:
+        return QAccessible::ListItem;
+      case ReadingNode::Kind::notice_bar:
+        return QAccessible::StatusBar;
+      case ReadingNode::Kind::notice:
+        return QAccessible::Notification;
+      case ReadingNode::Kind::notice_text:
+        return QAccessible::StaticText;
+      case ReadingNode::Kind::item:
+      case ReadingNode::Kind::widget:
+        break;
     }
     return _node.is_text ? QAccessible::StaticText : QAccessible::Graphic;
   }
   QAccessible::State state() const override {
     QAccessible::State state;
-    const bool shown = _reading.view().isVisible();
+    const bool shown = _tree.host_widget().isVisible();
     state.invisible = !shown;
     state.offscreen = !shown;
     state.readOnly = _node.is_text;
@@ -77,15 +82,11 @@ class NodeAccessible final : public QAccessibleInterface, public ReadOnlyText {
     }
     return nullptr;
   }
-  QString plain_text() const override { return _reading.name_of(_node); }
+  QString plain_text() const override { return _tree.name_of(_node); }
 
  private:
-  const ReadingOrder::Node* group() const {
-    return _node.kind == ReadingOrder::Node::Kind::group ? &_node : nullptr;
-  }
-
-  ReadingOrder& _reading;
-  ReadingOrder::Node& _node;
+  NodeTree& _tree;
+  ReadingNode& _node;
 };
 
 }  // namespace tollmark::toolkit

@@ -27,7 +27,7 @@ class PlacedWidgetAccessible final : public QAccessibleWidget, public ReadOnlyTe
   QAccessibleInterface* parent() const override {
     ReadingOrder* reading = reading_order();
     ReadingOrder::Node* node = reading ? reading->node_of(*widget()) : nullptr;
-    return node ? reading->parent_interface(*node) : QAccessibleWidget::parent();
+    return node ? reading->parent_of(*node) : QAccessibleWidget::parent();
   }
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -55,13 +55,15 @@ class PlacedWidgetAccessible final : public QAccessibleWidget, public ReadOnlyTe
     const QGraphicsProxyWidget* proxy = widget()->graphicsProxyWidget();
     const ReadingOrder* reading = reading_order();
     const QGraphicsView* view = reading ? &reading->view() : nullptr;
-    const bool shown = proxy && proxy->isVisible() && view && view->isVisible();
+    const auto* placed = dynamic_cast<const PlacedOnCanvas*>(widget());
+    const bool shown = proxy && placed && placed->on_canvas() && view && view->isVisible();
     state.invisible = !shown;
     state.offscreen = !shown;
-    state.focusable = shown && (widget()->focusPolicy() & Qt::TabFocus) != 0;
-    // Keys go to the scene's focus item, whatever the embedded widget thinks.
+    state.focusable = (widget()->focusPolicy() & Qt::TabFocus) != 0;
+    // Keys go to the scene's focus item, whatever the embedded widget thinks;
+    // a widget off the canvas keeps the keyboard, but cannot use it.
     state.focused =
-        shown && view->hasFocus() && view->scene() && view->scene()->focusItem() == proxy;
+        view && view->hasFocus() && view->scene() && view->scene()->focusItem() == proxy;
     if (is_entry()) {
       state.editable = true;
     }
@@ -72,13 +74,14 @@ class PlacedWidgetAccessible final : public QAccessibleWidget, public ReadOnlyTe
     if (!is_entry()) {
       names << pressAction();
     }
-    if (state().focusable) {
+    if (!state().invisible && state().focusable) {
       names << setFocusAction();
     }
     return names;
   }
   void doAction(const QString& action) override {
-    if (!state().focusable) {
+    const auto* placed = dynamic_cast<const PlacedOnCanvas*>(widget());
+    if (!placed || !placed->on_canvas()) {
       return;  // off the canvas: out of reach
     }
     if (action == pressAction() && !is_entry()) {

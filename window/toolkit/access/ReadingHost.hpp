@@ -9,12 +9,14 @@
 
 namespace tollmark::toolkit {
 
+class Notices;
 class ReadingOrder;
 
 class ReadingHost {
  public:
   virtual ~ReadingHost() = default;
   virtual ReadingOrder& reading() = 0;
+  virtual Notices& notices() = 0;
 };
 
 // Known from its construction on, before any proxy holds the widget: a reader
@@ -22,6 +24,14 @@ class ReadingHost {
 class PlacedOnCanvas {
  public:
   virtual ~PlacedOnCanvas() = default;
+  // Off the canvas it is out of sight and out of reach, though Qt still
+  // counts it visible: so it can keep the keyboard through a move without a
+  // reader hearing it go and come back.
+  bool on_canvas() const { return _on_canvas; }
+  void set_on_canvas(bool on) { _on_canvas = on; }
+
+ private:
+  bool _on_canvas = false;
 };
 
 // The host of the view that shows `widget` on its canvas, or nullptr.

@@ -1,15 +1,16 @@
 #include "window/toolkit/access/ReadingOrder.hpp"
 
-#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
 #include <algorithm>
+#include <utility>
 
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/access/NodeAccessible.hpp"
+#include "window/toolkit/access/ReadingHost.hpp"
 
 namespace tollmark::toolkit {
 
@@ -24,6 +25,13 @@ QString spoken(QString text) {
   return text.replace(u'\n', QStringLiteral(", "));
 }
 
+bool on_canvas(const QWidget& widget) {
+  const auto* placed = dynamic_cast<const PlacedOnCanvas*>(&widget);
+  return placed && placed->on_canvas();
+}
+
+const std::vector<ReadingNode*> kNoChildren;
+
 }  // namespace
 
 QRect on_screen(const QGraphicsView& view, const QRectF& scene_rect) {
@@ -32,38 +40,36 @@ QRect on_screen(const QGraphicsView& view, const QRectF& scene_rect) {
 }
 
 ReadingOrder::ReadingOrder(QGraphicsView& view, std::function<std::string(ItemId)> text_of)
-    : _view(view), _text_of(std::move(text_of)) {
-  _news_bar.kind = Node::Kind::news_bar;
-  // Focus needs no help from here: the widget inside the proxy announces it
-  // as it takes the keyboard, and a second announcement of the same widget
-  // makes a reader drop the first as a repeat.
-}
+    : _view(view), _text_of(std::move(text_of)) {}
 
 ReadingOrder::~ReadingOrder() {
-  for (const auto& node : _news) {
-    if (node->interface_id != 0) {
-      QAccessible::deleteAccessibleInterface(node->interface_id);
-    }
-  }
-  if (_news_bar.interface_id != 0) {
-    QAccessible::deleteAccessibleInterface(_news_bar.interface_id);
-  }
   for (const auto& node : _nodes) {
-    if (node->interface_id != 0) {
-      QAccessible::deleteAccessibleInterface(node->interface_id);
-    }
+    release(*node);
+  }
+  for (const auto& node : _lines) {
+    release(*node);
+  }
+  for (const auto& node : _leaving) {
+    release(*node);
+  }
+}
+
+void ReadingOrder::release(Node& node) {
+  if (node.interface_id != 0) {
+    QAccessible::deleteAccessibleInterface(node.interface_id);
+    node.interface_id = 0;
   }
 }
 
 void ReadingOrder::name_place(int place, const std::string& name) {
   if (Node* group = group_of(place)) {
-    group->name = to_qstring(name);
+    group->name = group->told_name = to_qstring(name);
     return;
   }
   auto group = std::make_unique<Node>();
   group->kind = Node::Kind::group;
   group->place = place;
-  group->name = to_qstring(name);
+  group->name = group->told_name = to_qstring(name);
   _groups[place] = group.get();
   _nodes.push_back(std::move(group));
   _sorted = false;
@@ -81,15 +87,13 @@ void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, const QGraphicsItem*
   node->group = group;
   node->is_text = is_text;
   node->name = to_qstring(name);
+  node->told_name = name_of(*node);
   _by_item[id] = node.get();
-  _nodes.push_back(std::move(node));
-  _sorted = false;
   // Added during play, such as a new player's token: a reader that has read
   // the tree already learns of it.
-  if (QAccessible::isActive()) {
-    QAccessibleEvent created(interface_of(*_nodes.back()), QAccessible::ObjectCreated);
-    QAccessible::updateAccessibility(&created);
-  }
+  _created.push_back(node.get());
+  _nodes.push_back(std::move(node));
+  _sorted = false;
 }
 
 void ReadingOrder::add_widget(QWidget& widget, int place) {
@@ -100,110 +104,169 @@ void ReadingOrder::add_widget(QWidget& widget, int place) {
   node->kind = Node::Kind::widget;
   node->place = place;
   node->widget = &widget;
+  node->told_showing = on_canvas(widget);
   _by_widget[&widget] = node.get();
   _nodes.push_back(std::move(node));
   _sorted = false;
 }
 
 void ReadingOrder::describe(ItemId id, const std::string& description) {
-  const auto found = _by_item.find(id);
-  if (found == _by_item.end()) {
-    return;
-  }
-  Node& node = *found->second;
-  const QString now = to_qstring(description);
-  if (node.description == now) {
-    return;
-  }
-  node.description = now;
-  if (QAccessible::isActive()) {
-    QAccessibleEvent changed(interface_of(node), QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+  if (Node* node = node_of(id)) {
+    node->description = to_qstring(description);
+    changed(*node);
   }
 }
 
 void ReadingOrder::rename(ItemId id, const std::string& name) {
-  const auto found = _by_item.find(id);
-  if (found == _by_item.end()) {
-    return;
+  if (Node* node = node_of(id)) {
+    node->name = to_qstring(name);
+    node->renamed = node->is_text;
+    changed(*node);
   }
-  Node& node = *found->second;
-  const QString now = to_qstring(name);
-  if (node.renamed == node.is_text && node.name == now) {
-    return;
-  }
-  const QString before = name_of(node);
-  node.name = now;
-  node.renamed = node.is_text;
-  if (!QAccessible::isActive()) {
-    return;
-  }
-  QAccessibleInterface* changed = interface_of(node);
-  if (node.is_text) {
-    QAccessibleTextUpdateEvent text(changed, 0, before, now);
-    QAccessible::updateAccessibility(&text);
-  }
-  QAccessibleEvent event(changed, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
 }
 
-void ReadingOrder::text_changed(ItemId id, const std::string& before, const std::string& after) {
-  if (!QAccessible::isActive()) {
-    return;  // nobody listening: not even the interface is made
+void ReadingOrder::text_changed(ItemId id) {
+  Node* node = node_of(id);
+  if (node && node->is_text && !node->renamed) {
+    changed(*node);
   }
-  const auto found = _by_item.find(id);
-  if (found == _by_item.end() || !found->second->is_text || found->second->renamed) {
-    return;
+}
+
+void ReadingOrder::widget_moved(const QWidget& widget) {
+  if (Node* node = node_of(widget)) {
+    changed(*node);
   }
-  QAccessibleInterface* changed = interface_of(*found->second);
-  QAccessibleTextUpdateEvent text(changed, 0, spoken(to_qstring(before)),
-                                  spoken(to_qstring(after)));
-  QAccessible::updateAccessibility(&text);
-  QAccessibleEvent name(changed, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&name);
 }
 
 void ReadingOrder::forget(ItemId id) {
-  const auto found = _by_item.find(id);
-  if (found == _by_item.end()) {
+  Node* node = node_of(id);
+  if (!node) {
     return;
   }
-  Node* node = found->second;
-  _by_item.erase(found);
-  if (node->interface_id != 0 && QAccessible::isActive()) {
+  _by_item.erase(id);
+  std::erase(_changed, node);
+  const bool told = std::erase(_created, node) == 0;
+  if (told && node->interface_id != 0 && QAccessible::isActive()) {
     QAccessibleEvent destroyed(interface_of(*node), QAccessible::ObjectDestroyed);
     QAccessible::updateAccessibility(&destroyed);
   }
-  if (node->interface_id != 0) {
-    QAccessible::deleteAccessibleInterface(node->interface_id);
-  }
+  release(*node);
   std::erase_if(_nodes, [node](const auto& held) { return held.get() == node; });
   _sorted = false;
 }
 
-void ReadingOrder::announce(const std::string& sentence) {
-  if (!QAccessible::isActive()) {
+void ReadingOrder::create_list(int place, const std::string& name, const QRectF& area,
+                               std::size_t kept) {
+  if (_list) {
     return;
   }
-  // Enough that a reader busy with the last few still finds them.
-  constexpr std::size_t kKept = 16;
-  while (_news.size() >= kKept) {
-    if (_news.front()->interface_id != 0) {
-      QAccessible::deleteAccessibleInterface(_news.front()->interface_id);
-    }
-    _news.pop_front();
+  auto list = std::make_unique<Node>();
+  list->kind = Node::Kind::list;
+  list->place = place;
+  list->name = list->told_name = to_qstring(name);
+  list->area = area;
+  _list = list.get();
+  _kept_lines = kept;
+  _nodes.push_back(std::move(list));
+  _sorted = false;
+}
+
+void ReadingOrder::prepend_line(const std::string& line) {
+  if (!_list || _kept_lines == 0) {
+    return;
   }
   auto node = std::make_unique<Node>();
-  node->kind = Node::Kind::news;
-  node->name = to_qstring(sentence);
-  _news.push_back(std::move(node));
-  QAccessibleEvent shown(interface_of(*_news.back()), QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  node->kind = Node::Kind::line;
+  node->name = node->told_name = to_qstring(line);
+  _created.push_back(node.get());
+  _lines.push_front(std::move(node));
+  while (_lines.size() > _kept_lines) {
+    std::unique_ptr<Node> oldest = std::move(_lines.back());
+    _lines.pop_back();
+    // A line that came and went between two tellings is never mentioned.
+    if (std::erase(_created, oldest.get()) == 0) {
+      _leaving.push_back(std::move(oldest));
+    }
+  }
+  _line_view.clear();
+  for (const auto& held : _lines) {
+    _line_view.push_back(held.get());
+  }
+}
+
+void ReadingOrder::changed(Node& node) {
+  if (std::find(_changed.begin(), _changed.end(), &node) == _changed.end()) {
+    _changed.push_back(&node);
+  }
+}
+
+void ReadingOrder::tell_changes() {
+  const bool listening = QAccessible::isActive();
+  for (const auto& node : std::exchange(_leaving, {})) {
+    if (listening && node->interface_id != 0) {
+      QAccessibleEvent destroyed(interface_of(*node), QAccessible::ObjectDestroyed);
+      QAccessible::updateAccessibility(&destroyed);
+    }
+    release(*node);
+  }
+  for (Node* node : std::exchange(_created, {})) {
+    if (listening) {
+      QAccessibleEvent created(interface_of(*node), QAccessible::ObjectCreated);
+      QAccessible::updateAccessibility(&created);
+    }
+  }
+  for (Node* node : std::exchange(_changed, {})) {
+    tell(*node);
+  }
+}
+
+void ReadingOrder::tell(Node& node) {
+  const bool listening = QAccessible::isActive();
+  if (node.kind == Node::Kind::widget) {
+    const bool showing = node.widget && on_canvas(*node.widget);
+    if (showing != node.told_showing && listening && node.widget) {
+      QAccessibleEvent event(node.widget.data(),
+                             showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+      QAccessible::updateAccessibility(&event);
+    }
+    node.told_showing = showing;
+    return;
+  }
+  const QString name = name_of(node);
+  if (name != node.told_name) {
+    if (listening) {
+      QAccessibleInterface* changed = interface_of(node);
+      if (node.is_text) {
+        QAccessibleTextUpdateEvent text(changed, 0, node.told_name, name);
+        QAccessible::updateAccessibility(&text);
+      }
+      QAccessibleEvent renamed(changed, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&renamed);
+    }
+    node.told_name = name;
+  }
+  if (node.description != node.told_description) {
+    if (listening) {
+      QAccessibleEvent described(interface_of(node), QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&described);
+    }
+    node.told_description = node.description;
+  }
 }
 
 ReadingOrder::Node* ReadingOrder::group_of(int place) const {
   const auto found = _groups.find(place);
   return found == _groups.end() ? nullptr : found->second;
+}
+
+ReadingOrder::Node* ReadingOrder::node_of(ItemId id) const {
+  const auto found = _by_item.find(id);
+  return found == _by_item.end() ? nullptr : found->second;
+}
+
+ReadingOrder::Node* ReadingOrder::node_of(const QWidget& widget) const {
+  const auto found = _by_widget.find(&widget);
+  return found == _by_widget.end() ? nullptr : found->second;
 }
 
 void ReadingOrder::sort() const {
@@ -233,9 +296,19 @@ const std::vector<ReadingOrder::Node*>& ReadingOrder::children(const Node* group
   if (!group) {
     return _top;
   }
-  static const std::vector<Node*> kNone;
-  const auto found = _grouped.find(group->place);
-  return found == _grouped.end() ? kNone : found->second;
+  return children_of(*group);
+}
+
+const std::vector<ReadingOrder::Node*>& ReadingOrder::children_of(const Node& node) const {
+  if (node.kind == Node::Kind::list) {
+    return _line_view;
+  }
+  if (node.kind != Node::Kind::group) {
+    return kNoChildren;
+  }
+  sort();
+  const auto found = _grouped.find(node.place);
+  return found == _grouped.end() ? kNoChildren : found->second;
 }
 
 QAccessibleInterface* ReadingOrder::interface_of(Node& node) {
@@ -249,39 +322,16 @@ QAccessibleInterface* ReadingOrder::interface_of(Node& node) {
   return QAccessible::accessibleInterface(node.interface_id);
 }
 
-QAccessibleInterface* ReadingOrder::child_interface(const Node* group, int index) {
-  const std::vector<Node*>& list = children(group);
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    return nullptr;
+QAccessibleInterface* ReadingOrder::parent_of(const Node& node) {
+  if (node.kind == Node::Kind::line && _list) {
+    return interface_of(*_list);
   }
-  return interface_of(*list[static_cast<std::size_t>(index)]);
-}
-
-int ReadingOrder::index_of(const Node* group, const QAccessibleInterface* child) {
-  const std::vector<Node*>& list = children(group);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (interface_of(*list[i]) == child) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
-
-QAccessibleInterface* ReadingOrder::parent_interface(const Node& node) {
-  if (node.kind == Node::Kind::news) {
-    return interface_of(_news_bar);
-  }
-  if (node.kind == Node::Kind::item || node.kind == Node::Kind::widget) {
+  if (node.kind != Node::Kind::group) {
     if (Node* group = group_of(node.place)) {
       return interface_of(*group);
     }
   }
   return QAccessible::queryAccessibleInterface(&_view);
-}
-
-ReadingOrder::Node* ReadingOrder::node_of(const QWidget& widget) const {
-  const auto found = _by_widget.find(&widget);
-  return found == _by_widget.end() ? nullptr : found->second;
 }
 
 QString ReadingOrder::name_of(const Node& node) const {
@@ -301,14 +351,28 @@ QRect ReadingOrder::screen_rect(const Node& node) const {
       return node.widget && node.widget->graphicsProxyWidget()
                  ? on_screen(_view, node.widget->graphicsProxyWidget()->sceneBoundingRect())
                  : QRect();
-    case Node::Kind::news:
-    case Node::Kind::news_bar:
-      return {};
+    case Node::Kind::list:
+      return on_screen(_view, node.area);
+    case Node::Kind::line: {
+      // One row each, newest at the top.
+      const auto found = std::find(_line_view.begin(), _line_view.end(), &node);
+      if (!_list || found == _line_view.end()) {
+        return {};
+      }
+      const QRectF& area = _list->area;
+      const double row = area.height() / static_cast<double>(_kept_lines);
+      const double top = area.top() + row * static_cast<double>(found - _line_view.begin());
+      return on_screen(_view, QRectF(area.left(), top, area.width(), row));
+    }
     case Node::Kind::group:
       break;
+    case Node::Kind::notice_bar:
+    case Node::Kind::notice:
+    case Node::Kind::notice_text:
+      return {};
   }
   QRect united;
-  for (const Node* child : children(&node)) {
+  for (const Node* child : children_of(node)) {
     united |= screen_rect(*child);
   }
   return united;

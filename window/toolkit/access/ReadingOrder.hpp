@@ -2,13 +2,13 @@
 
 // Private to the toolkit layer: what the desktop's accessibility interface,
 // and so a screen reader, finds on the canvas. The view stands in the window's
-// accessible tree with the readable items and the placed widgets as its
-// children, in reading order, instead of the scene's stacking order; a widget
-// placed on the canvas answers the view as its parent rather than standing
-// alone outside the window.
+// accessible tree with the readable items, the placed widgets and a list of
+// lines as its children, in reading order, instead of the scene's stacking
+// order; a widget placed on the canvas answers the view as its parent rather
+// than standing alone outside the window.
 
 #include <QAccessible>
-#include <QPointer>
+#include <QGraphicsView>
 #include <QString>
 #include <QWidget>
 
@@ -20,34 +20,20 @@
 #include <vector>
 
 #include "rules/CanvasItemId.hpp"
+#include "window/toolkit/access/ReadingNode.hpp"
 
 class QGraphicsItem;
-class QGraphicsView;
 class QRectF;
 
 namespace tollmark::toolkit {
 
-class ReadingOrder {
+class ReadingOrder final : public NodeTree {
  public:
   using ItemId = CanvasItemId;
-
-  struct Node {
-    enum class Kind { group, item, widget, news_bar, news };
-    Kind kind = Kind::item;
-    int place = 0;
-    ItemId id = 0;
-    QGraphicsItem* item = nullptr;         // owned by the scene or by `group`
-    const QGraphicsItem* group = nullptr;  // places `item`, when it is a group's member
-    bool is_text = false;
-    QPointer<QWidget> widget;
-    QString name;          // a group's, or a shape's; a text item reads its text
-    bool renamed = false;  // a text item that reads as `name` instead
-    QString description;
-    QAccessible::Id interface_id = 0;  // a group's or an item's, once asked for
-  };
+  using Node = ReadingNode;
 
   ReadingOrder(QGraphicsView& view, std::function<std::string(ItemId)> text_of);
-  ~ReadingOrder();
+  ~ReadingOrder() override;
   ReadingOrder(const ReadingOrder&) = delete;
   ReadingOrder& operator=(const ReadingOrder&) = delete;
 
@@ -57,27 +43,40 @@ class ReadingOrder {
   void add_widget(QWidget& widget, int place);
   void describe(ItemId id, const std::string& description);
   void rename(ItemId id, const std::string& name);
-  void text_changed(ItemId id, const std::string& before, const std::string& after);
+  // A text item's text changed.
+  void text_changed(ItemId id);
+  // A placed widget came onto the canvas or left it.
+  void widget_moved(const QWidget& widget);
   void forget(ItemId id);
-  // Spoken by a reader at once, wherever the keyboard is: a notification of
-  // its own, shown once and never part of the reading order.
-  void announce(const std::string& sentence);
+  // Lines that nothing draws, read at `place` under `name` as if shown in
+  // `area` of the canvas, newest first; at most `kept` of them.
+  void create_list(int place, const std::string& name, const QRectF& area, std::size_t kept);
+  void prepend_line(const std::string& line);
 
-  // For the accessible interfaces. A null group means the view itself.
+  // Changes reach a reader only from here, each thing once however often it
+  // changed since. A reader caches what it has read and each change costs
+  // it a round of questions, so a run of moves is told as its outcome.
+  void tell_changes();
+
+  // For the accessible interfaces.
   QGraphicsView& view() const { return _view; }
   const std::vector<Node*>& children(const Node* group) const;
-  QAccessibleInterface* interface_of(Node& node);
-  QAccessibleInterface* child_interface(const Node* group, int index);
-  int index_of(const Node* group, const QAccessibleInterface* child);
-  QAccessibleInterface* parent_interface(const Node& node);
   Node* node_of(const QWidget& widget) const;
-  QString name_of(const Node& node) const;
-  // Where the node shows on the screen: the canvas's scale and place applied.
-  QRect screen_rect(const Node& node) const;
+
+  QAccessibleInterface* parent_of(const Node& node) override;
+  const std::vector<Node*>& children_of(const Node& node) const override;
+  QAccessibleInterface* interface_of(Node& node) override;
+  QString name_of(const Node& node) const override;
+  QRect screen_rect(const Node& node) const override;
+  QWidget& host_widget() const override { return _view; }
 
  private:
   Node* group_of(int place) const;
+  Node* node_of(ItemId id) const;
   void sort() const;
+  void changed(Node& node);
+  void tell(Node& node);
+  void release(Node& node);
 
   QGraphicsView& _view;
   std::function<std::string(ItemId)> _text_of;
@@ -88,12 +87,16 @@ class ReadingOrder {
   mutable bool _sorted = false;
   mutable std::vector<Node*> _top;
   mutable std::map<int, std::vector<Node*>> _grouped;
-  // The latest notifications, oldest first. Each keeps its words, so a reader
-  // that asks for them late, while the game has moved on, still hears them.
-  std::deque<std::unique_ptr<Node>> _news;
-  // Where they stand: a reader names a notification in a status bar by its
-  // words alone, without the word "notification" before each.
-  Node _news_bar;
+
+  Node* _list = nullptr;
+  std::size_t _kept_lines = 0;
+  std::deque<std::unique_ptr<Node>> _lines;  // newest first
+  mutable std::vector<Node*> _line_view;
+
+  // Waiting for tell_changes(), in the order they changed.
+  std::vector<Node*> _changed;
+  std::vector<Node*> _created;
+  std::vector<std::unique_ptr<Node>> _leaving;
 };
 
 // Where a part of the scene shows on the screen: the view's scale and place applied.

@@ -18,10 +18,10 @@ class ViewAccessible final : public QAccessibleWidget {
 
   int childCount() const override { return static_cast<int>(_reading.children(nullptr).size()); }
   QAccessibleInterface* child(int index) const override {
-    return _reading.child_interface(nullptr, index);
+    return _reading.child_among(_reading.children(nullptr), index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return _reading.index_of(nullptr, child);
+    return _reading.index_among(_reading.children(nullptr), child);
   }
   QAccessibleInterface* focusChild() const override {
     const QGraphicsScene* scene = _view->scene();

@@ -66,7 +66,7 @@ bool has_child_widgets(const QWidget& widget) {
 
 CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent,
                        std::function<std::string(CanvasItemId)> text_of)
-    : QGraphicsView(scene, parent), _reading(*this, std::move(text_of)) {
+    : QGraphicsView(scene, parent), _reading(*this, std::move(text_of)), _notices(*this) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

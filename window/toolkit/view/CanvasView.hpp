@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules/CanvasItemId.hpp"
+#include "window/toolkit/access/Notices.hpp"
 #include "window/toolkit/access/ReadingHost.hpp"
 #include "window/toolkit/access/ReadingOrder.hpp"
 
@@ -27,6 +28,7 @@ class CanvasView : public QGraphicsView, public ReadingHost {
   QSize sizeHint() const override;
   void fit();
   ReadingOrder& reading() override { return _reading; }
+  Notices& notices() override { return _notices; }
 
   // Rectangles on the canvas, whose opaque fills hide the window's background:
   // it is not painted where they are painted over it anyway.
@@ -48,6 +50,7 @@ class CanvasView : public QGraphicsView, public ReadingHost {
   void paint_background(const QRegion& part, const std::vector<QRect>& covered);
 
   ReadingOrder _reading;
+  Notices _notices;
   std::vector<const RectItem*> _covers;
 };
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "window/toolkit/QtText.hpp"
+#include "window/toolkit/access/Notices.hpp"
 #include "window/toolkit/access/ReadingOrder.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
 
@@ -47,7 +48,15 @@ void CanvasButton::focusInEvent(QFocusEvent* event) {
   QPushButton::focusInEvent(event);
 }
 
+void CanvasButton::focusOutEvent(QFocusEvent* event) {
+  leave_tab_chain(*this);
+  QPushButton::focusOutEvent(event);
+}
+
 void CanvasButton::keyPressEvent(QKeyEvent* event) {
+  if (!on_canvas()) {
+    return;  // hidden with the keyboard: a press would start a move inside another
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // The keypad's Enter counts as Enter; with Ctrl, Alt or Shift it is not a press.
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -57,6 +66,16 @@ void CanvasButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+bool CanvasButton::hitButton(const QPoint& pos) const {
+  return on_canvas() && QPushButton::hitButton(pos);
+}
+
+void CanvasButton::keyReleaseEvent(QKeyEvent* event) {
+  if (on_canvas()) {
+    QPushButton::keyReleaseEvent(event);
+  }
 }
 
 ButtonImpl::ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width)
@@ -71,16 +90,13 @@ void ButtonImpl::set_label(const std::string& label) {
   ReadingHost* host = host_showing(*_button);
   if (host && scene && scene->focusItem() == &_placed.proxy() &&
       host->reading().view().hasFocus()) {
-    host->reading().announce(label);
+    host->notices().tell(label);
   }
 }
 
 void ButtonImpl::pass_keyboard_to(PushButton& next) {
-  if (!_placed.took_keyboard()) {
-    return;
-  }
-  if (dynamic_cast<ButtonImpl&>(next)._placed.take_keyboard()) {
-    _placed.forget_keyboard();
+  if (!_placed.on_canvas() && _placed.has_keyboard()) {
+    dynamic_cast<ButtonImpl&>(next)._placed.take_keyboard_from(_placed);
   }
 }
 

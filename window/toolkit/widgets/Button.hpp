@@ -15,7 +15,7 @@
 namespace tollmark::toolkit {
 
 // Takes the keyboard only by Tab, never from a click, shows when it has it,
-// and is pressed by Space or Enter then.
+// and is pressed by Space or Enter then, while it is on the canvas.
 class CanvasButton final : public QPushButton, public PlacedOnCanvas {
  public:
   CanvasButton();
@@ -26,7 +26,10 @@ class CanvasButton final : public QPushButton, public PlacedOnCanvas {
  protected:
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
 
  private:
   // The largest size for the current text, font and style. Showing the

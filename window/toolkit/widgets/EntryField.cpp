@@ -23,6 +23,11 @@ void CanvasEntry::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void CanvasEntry::focusOutEvent(QFocusEvent* event) {
+  leave_tab_chain(*this);
+  QLineEdit::focusOutEvent(event);
+}
+
 bool CanvasEntry::style_draws_edge() const {
   const QPalette& colours = palette();
   if (_probed_style == style() && _probed_palette == colours.cacheKey() && _probed_size == size()) {

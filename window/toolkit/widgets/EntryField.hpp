@@ -21,6 +21,7 @@ namespace tollmark::toolkit {
 class CanvasEntry final : public QLineEdit, public PlacedOnCanvas {
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool style_draws_edge() const;

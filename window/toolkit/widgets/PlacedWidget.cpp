@@ -3,6 +3,9 @@
 #include <QGraphicsScene>
 #include <QWidget>
 
+#include "window/toolkit/access/ReadingHost.hpp"
+#include "window/toolkit/access/ReadingOrder.hpp"
+
 namespace tollmark::toolkit {
 
 namespace {
@@ -16,38 +19,56 @@ PlacedWidget::PlacedWidget(QGraphicsProxyWidget* proxy, double canvas_width)
   place(0, 0);
 }
 
+bool PlacedWidget::on_canvas() const {
+  return _position.x < _canvas_width;
+}
+
+bool PlacedWidget::has_keyboard() const {
+  // The scene's focus item, whether or not the window is active just now.
+  const QGraphicsScene* scene = _proxy->scene();
+  return scene && scene->focusItem() == _proxy;
+}
+
 void PlacedWidget::place(double x, double y) {
   _position = {x, y};
   _proxy->setPos(x, y);
   QWidget* widget = _proxy->widget();
-  const bool shown = x < _canvas_width;
-  if (!shown) {
-    // The scene's focus item, whether or not the window is active just now.
-    const QGraphicsScene* scene = _proxy->scene();
-    _had_focus = _had_focus || (scene && scene->focusItem() == _proxy);
-    widget->clearFocus();
-    _proxy->clearFocus();
-    widget->setFocusPolicy(Qt::NoFocus);
-    _proxy->setFocusPolicy(Qt::NoFocus);
+  const bool shown = on_canvas();
+  if (auto* placed = dynamic_cast<PlacedOnCanvas*>(widget)) {
+    placed->set_on_canvas(shown);
   }
-  _proxy->setVisible(shown);
-  _proxy->setEnabled(shown);
   if (shown) {
     widget->setFocusPolicy(_focus_policy);
     _proxy->setFocusPolicy(_focus_policy);
-    // A keyboard player who pressed a button that then went away for a while
-    // (the die during a move) finds the keyboard on it again, unless it has
-    // gone elsewhere meanwhile.
-    if (_had_focus) {
-      take_keyboard();
+  } else {
+    // A press on it that has not been released yet (the die pressed with
+    // the mouse) would otherwise keep every click of the move for it.
+    if (_proxy->scene() && _proxy->scene()->mouseGrabberItem() == _proxy) {
+      _proxy->ungrabMouse();
     }
-    _had_focus = false;
+    if (!has_keyboard()) {
+      leave_tab_chain(*widget);
+    }
+  }
+  if (ReadingHost* host = host_showing(*widget)) {
+    host->reading().widget_moved(*widget);
   }
 }
 
-bool PlacedWidget::take_keyboard() {
+void leave_tab_chain(QWidget& widget) {
+  const auto* placed = dynamic_cast<const PlacedOnCanvas*>(&widget);
+  if (placed && placed->on_canvas()) {
+    return;
+  }
+  widget.setFocusPolicy(Qt::NoFocus);
+  if (QGraphicsProxyWidget* proxy = widget.graphicsProxyWidget()) {
+    proxy->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+bool PlacedWidget::take_keyboard_from(const PlacedWidget& from) {
   QGraphicsScene* scene = _proxy->scene();
-  if (!_proxy->isVisible() || !scene || scene->focusItem()) {
+  if (!on_canvas() || !scene || (scene->focusItem() && scene->focusItem() != from._proxy)) {
     return false;
   }
   // The widget inside too: Tab moves on from the widget that has focus within

@@ -8,28 +8,33 @@
 
 namespace tollmark::toolkit {
 
-// A widget on the canvas. Placing it at or beyond the right edge hides it and
-// takes it out of the focus chain, so neither mouse nor keyboard reach it.
+// A widget on the canvas. Placing it at or beyond the right edge hides it:
+// out of sight, and out of reach of mouse and Tab alike. If it has the
+// keyboard then, it keeps it, doing nothing with it until it is back, so that
+// the player finds the keyboard where they left it and a reader hears of no
+// coming and going meanwhile.
 class PlacedWidget {
  public:
   PlacedWidget(QGraphicsProxyWidget* proxy, double canvas_width);
   void place(double x, double y);
   Point position() const { return _position; }
+  bool on_canvas() const;
   QGraphicsProxyWidget& proxy() const { return *_proxy; }
-  // Hidden while it had the keyboard, which has not come back since.
-  bool took_keyboard() const { return _had_focus; }
-  void forget_keyboard() { _had_focus = false; }
-  // Takes the keyboard while shown, when nothing else on the canvas has it.
-  bool take_keyboard();
+  bool has_keyboard() const;
+  // Takes the keyboard while shown, when nothing else on the canvas but
+  // `from` has it.
+  bool take_keyboard_from(const PlacedWidget& from);
 
  private:
   QGraphicsProxyWidget* _proxy;
   double _canvas_width;
   Qt::FocusPolicy _focus_policy;
   Point _position;
-  // Whether it had the keyboard when it was last put off the canvas, so that
-  // the keyboard comes back with it.
-  bool _had_focus = false;
 };
+
+// Once a widget off the canvas no longer has the keyboard, Tab passes it by.
+// (Taking the policy from a widget that has the keyboard would take the
+// keyboard too.)
+void leave_tab_chain(QWidget& widget);
 
 }  // namespace tollmark::toolkit

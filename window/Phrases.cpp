@@ -1,0 +1,138 @@
+#include "window/Phrases.hpp"
+
+#include <cctype>
+
+namespace tollmark::phrases {
+
+namespace {
+
+std::string money(Money amount) {
+  return std::to_string(amount);
+}
+
+// The letters a number is spoken with: 375 is "three hundred seventy five".
+std::size_t spoken_length(long long number) {
+  static constexpr std::size_t kOnes[] = {0, 3, 3, 5, 4, 4, 3, 5, 5, 4,
+                                          3, 6, 6, 8, 8, 7, 7, 9, 8, 8};
+  static constexpr std::size_t kTens[] = {0, 0, 6, 6, 5, 5, 5, 7, 6, 6};
+  if (number == 0) {
+    return 4;
+  }
+  std::size_t length = 0;
+  const auto below_thousand = [&](long long part) {
+    if (part >= 100) {
+      length += kOnes[part / 100] + 8;  // " hundred"
+      part %= 100;
+    }
+    if (part >= 20) {
+      length += kTens[part / 10] + 1;
+      part %= 10;
+    }
+    length += kOnes[part] + 1;
+  };
+  static constexpr long long kScales[] = {1'000'000'000, 1'000'000, 1'000};
+  static constexpr std::size_t kScaleWords[] = {8, 8, 9};  // " billion", " million", " thousand"
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (number >= kScales[i]) {
+      below_thousand(number / kScales[i] % 1000);
+      length += kScaleWords[i];
+      number %= kScales[i];
+    }
+  }
+  below_thousand(number);
+  return length;
+}
+
+}  // namespace
+
+std::string sentence(const std::vector<std::string>& parts) {
+  std::string said;
+  for (const std::string& part : parts) {
+    if (part.empty()) {
+      continue;
+    }
+    said += said.empty() ? part : ", " + part;
+  }
+  if (said.empty()) {
+    return said;
+  }
+  said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
+  return said + ".";
+}
+
+std::string landing(const MoveRecord& move, const std::string& place) {
+  return move.mover + " " + std::to_string(move.die) + ", " + place;
+}
+
+std::vector<std::string> outcome(const MoveRecord& move) {
+  std::vector<std::string> parts;
+  if (move.go_payout > 0) {
+    parts.push_back("plus " + money(move.go_payout));
+  }
+  if (!move.creditor.empty()) {
+    parts.push_back("paid " + move.creditor + " " + money(move.rent));
+  }
+  if (move.bankrupt) {
+    parts.push_back("bankrupt");
+  }
+  return parts;
+}
+
+std::string computer_move(const MoveRecord& move, const std::string& place) {
+  std::string said = move.mover + " " + std::to_string(move.die) + " " + place;
+  for (const std::string& part : outcome(move)) {
+    said += ", " + part;
+  }
+  return said;
+}
+
+std::string offer(Money price) {
+  return "for sale at " + money(price);
+}
+
+std::string move_line(const MoveRecord& move, const std::string& place, Money money_after) {
+  std::string line = move.mover + " rolled " + std::to_string(move.die) + " to " + place;
+  if (move.go_payout > 0) {
+    line += ", collected " + money(move.go_payout) + " at GO";
+  }
+  if (!move.creditor.empty()) {
+    line += ", paid " + money(move.rent) + " rent to " + move.creditor;
+  }
+  return line + (move.bankrupt ? " and is bankrupt" : ", has " + money(money_after));
+}
+
+int speech_ms(const std::string& text) {
+  // An everyday rate says about 15 letters a second, numbers spelled out; a
+  // comma or a full stop adds a pause, and each notification a little more
+  // before the next begins.
+  constexpr int kLettersPerSecond = 15;
+  constexpr int kCommaMs = 150;
+  constexpr int kStopMs = 300;
+  constexpr int kNotificationMs = 400;
+  std::size_t letters = 0;
+  int pauses_ms = kNotificationMs;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (std::isdigit(c)) {
+      long long number = 0;
+      for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) &&
+             number < 1'000'000'000'000;
+           ++i) {
+        number = number * 10 + (text[i] - '0');
+      }
+      letters += spoken_length(number);
+      continue;
+    }
+    if (c == ',') {
+      pauses_ms += kCommaMs;
+    } else if (c == '.') {
+      pauses_ms += kStopMs;
+    } else {
+      ++letters;
+    }
+    ++i;
+  }
+  return static_cast<int>(letters * 1000 / kLettersPerSecond) + pauses_ms;
+}
+
+}  // namespace tollmark::phrases

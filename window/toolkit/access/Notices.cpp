@@ -1,0 +1,92 @@
+#include "window/toolkit/access/Notices.hpp"
+
+#include "window/toolkit/QtText.hpp"
+#include "window/toolkit/access/NodeAccessible.hpp"
+
+namespace tollmark::toolkit {
+
+namespace {
+// Enough that a reader a few sentences behind still finds each of them.
+constexpr std::size_t kKept = 24;
+const std::vector<ReadingNode*> kNoChildren;
+}  // namespace
+
+Notices::Notices(QWidget& host) : _host(host) {
+  _bar.kind = ReadingNode::Kind::notice_bar;
+}
+
+Notices::~Notices() {
+  for (const auto& held : _notices) {
+    forget(held->notice);
+    forget(held->words);
+  }
+  forget(_bar);
+}
+
+void Notices::forget(ReadingNode& node) {
+  if (node.interface_id != 0) {
+    QAccessible::deleteAccessibleInterface(node.interface_id);
+    node.interface_id = 0;
+  }
+}
+
+void Notices::tell(const std::string& sentence) {
+  while (_notices.size() >= kKept) {
+    forget(_notices.front()->notice);
+    forget(_notices.front()->words);
+    _notices.pop_front();
+  }
+  auto notice = std::make_unique<Notice>();
+  notice->notice.kind = ReadingNode::Kind::notice;
+  notice->words.kind = ReadingNode::Kind::notice_text;
+  notice->words.name = to_qstring(sentence);
+  notice->children.push_back(&notice->words);
+  _notices.push_back(std::move(notice));
+  if (QAccessible::isActive()) {  // else nobody listens: not even the interfaces are made
+    QAccessibleEvent shown(interface_of(_notices.back()->notice), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
+}
+
+std::vector<std::string> Notices::told() const {
+  std::vector<std::string> sentences;
+  for (const auto& held : _notices) {
+    sentences.push_back(to_std(held->words.name));
+  }
+  return sentences;
+}
+
+QAccessibleInterface* Notices::parent_of(const ReadingNode& node) {
+  switch (node.kind) {
+    case ReadingNode::Kind::notice:
+      return interface_of(_bar);
+    case ReadingNode::Kind::notice_text:
+      for (const auto& held : _notices) {
+        if (&held->words == &node) {
+          return interface_of(held->notice);
+        }
+      }
+      return nullptr;
+    default:
+      return QAccessible::queryAccessibleInterface(&_host);
+  }
+}
+
+const std::vector<ReadingNode*>& Notices::children_of(const ReadingNode& node) const {
+  for (const auto& held : _notices) {
+    if (&held->notice == &node) {
+      return held->children;
+    }
+  }
+  return kNoChildren;
+}
+
+QAccessibleInterface* Notices::interface_of(ReadingNode& node) {
+  if (node.interface_id == 0) {
+    // The accessibility cache owns it from here; it is deleted with the node.
+    node.interface_id = QAccessible::registerAccessibleInterface(new NodeAccessible(*this, node));
+  }
+  return QAccessible::accessibleInterface(node.interface_id);
+}
+
+}  // namespace tollmark::toolkit
