@@ -115,18 +115,6 @@ void Narration::player_joined(const std::string& name) {
        phrases::sentence({name + "'s turn"}));
 }
 
-void Narration::move_begins(const std::string& mover, int die) {
-  const Player& player = get_players(_tollmark).at(mover);
-  if (player.get_ai() || !takes_turns(player)) {
-    return;  // computer players are told with the round; the bankrupt do not move
-  }
-  MoveRecord walk;
-  walk.mover = mover;
-  walk.die = die;
-  tell(phrases::sentence(
-      {phrases::landing(walk, space_name((player.get_position() + die) % kBoardSize))}));
-}
-
 void Narration::move_ended(const std::string& winner) {
   const MoveRecord& move = _tollmark.get_last_move();
   const std::string place = space_name(move.to);
@@ -137,18 +125,30 @@ void Narration::move_ended(const std::string& winner) {
     _won = true;
   }
   if (is_human(move.mover)) {
-    std::vector<std::string> parts = phrases::outcome(move);
-    parts.push_back(won);
-    if (rolls_next(move.mover)) {
-      _offer_told = Offer{move.mover, offer_to(move.mover)};
-      parts.push_back(_offer_told->words);
+    // The round starts: what the player needs first, said at once.
+    _computer_turns.clear();
+    _round_news.clear();
+    _round_ms = 0;
+    const bool next = rolls_next(move.mover);
+    _offer_told = Offer{move.mover, next && offered_to(move.mover)};
+    tell(phrases::sentence(
+        {phrases::own_move(move, place, several_humans(move.mover), _offer_told->for_sale), won}));
+    if (!next) {
+      _offer_told.reset();
     }
-    tell(phrases::sentence(parts));
     return;
   }
-  _computer_moves.push_back(phrases::computer_move(move, place));
+  if (_computer_turns.empty() || _computer_turns.back().player != move.mover ||
+      _computer_turns.back().moved) {
+    _computer_turns.emplace_back().player = move.mover;
+  }
+  phrases::ComputerTurn& turn = _computer_turns.back();
+  turn.moved = true;
+  turn.move = move;
+  turn.place = place;
+  turn.paid_a_human = !move.creditor.empty() && is_human(move.creditor);
   if (!won.empty()) {
-    _computer_moves.push_back(won);
+    _round_news.push_back(won);
     _news.push_back(won);
   } else if (move.bankrupt) {
     _news.push_back(move.mover + " is bankrupt");
@@ -166,7 +166,9 @@ void Narration::purchase(const std::string& buyer) {
     tell(phrases::sentence({buyer + " bought " + space.get_name(), "has " + balance}));
     return;
   }
-  _computer_moves.push_back(buyer + " buys " + space.get_name());
+  phrases::ComputerTurn& turn = _computer_turns.emplace_back();
+  turn.player = buyer;
+  turn.bought = space.get_name();
   keep_pace();
 }
 
@@ -174,24 +176,38 @@ void Narration::fortune(const std::string& winner) {
   const std::string said =
       winner + " gets a fortune of " + money(kAward) + ", the others are cut to " + money(kCutTo);
   note(said);
-  _computer_moves.push_back(said);
+  _round_news.push_back(said);
   _news.push_back(said);
+  _standing_told_at = _canvas.paused_ms();  // the fortune says who leads
   keep_pace();
 }
 
 void Narration::turn_comes_to_human(const std::string& name) {
-  std::string moves;
-  for (const std::string& move : _computer_moves) {
-    moves += (moves.empty() ? "" : " ") + phrases::sentence({move});
+  // The computer players' part, brief if in full it would make the round
+  // longer than a player waits for.
+  // The eight seconds a player gives a round: the estimates count a gap
+  // after the round's last sentence too, which about makes up for what they
+  // may fall short.
+  constexpr int kRoundBudgetMs = 7900;
+  const auto said = [this](bool brief) {
+    std::vector<std::string> parts;
+    for (const phrases::ComputerTurn& turn : _computer_turns) {
+      parts.push_back(phrases::computer_turn(turn, brief));
+    }
+    parts.insert(parts.end(), _round_news.begin(), _round_news.end());
+    return phrases::sentence(parts);
+  };
+  std::string round = said(false);
+  if (_round_ms + phrases::speech_ms(round) > kRoundBudgetMs) {
+    round = said(true);
   }
-  _computer_moves.clear();
+  tell(round);
+  _computer_turns.clear();
+  _round_news.clear();
   _news.clear();
-  if (!moves.empty()) {
-    tell(moves);
-  }
-  const std::string offer = offer_to(name);
-  if (!_offer_told || _offer_told->player != name || _offer_told->words != offer) {
-    tell(phrases::sentence({name + "'s turn", offer}));
+  const bool for_sale = offered_to(name);
+  if (!_offer_told || _offer_told->player != name || _offer_told->for_sale != for_sale) {
+    tell(phrases::sentence({name + "'s turn", for_sale ? "for sale" : ""}));
   }
   _offer_told.reset();
 }
@@ -249,10 +265,20 @@ bool Narration::rolls_next(const std::string& name) const {
   return false;
 }
 
-std::string Narration::offer_to(const std::string& name) const {
+bool Narration::several_humans(const std::string& mover) const {
+  int humans = 0;
+  for (const Player& player : get_players(_tollmark)) {
+    const bool playing = takes_turns(player) || player.get_name() == mover;
+    if (playing && !player.get_ai() && ++humans > 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Narration::offered_to(const std::string& name) const {
   const Player& player = get_players(_tollmark).at(name);
-  const GameSpace& space = _tollmark.get_game_space_object(player.get_position());
-  return space.is_for_sale_to(player) ? phrases::offer(*space.get_purchase_amt()) : "";
+  return _tollmark.get_game_space_object(player.get_position()).is_for_sale_to(player);
 }
 
 void Narration::note(const std::string& line) {
@@ -268,7 +294,24 @@ void Narration::tell(const std::string& sentence) {
     return;
   }
   _canvas.announce(sentence);
-  _reader_free_at = std::max(_reader_free_at, _canvas.paused_ms()) + phrases::speech_ms(sentence);
+  const int takes = phrases::speech_ms(sentence);
+  catch_up_with_player();
+  // Told while no human is playing, the estimate is rounded up: were the
+  // reader slower than estimated, it would fall further behind each time.
+  constexpr int kUnattendedMarginMs = 600;
+  _reader_free_at = std::max(_reader_free_at, _canvas.paused_ms()) + takes +
+                    (humans_playing() ? 0 : kUnattendedMarginMs);
+  _round_ms += takes;
+}
+
+void Narration::catch_up_with_player() {
+  if (_canvas.presses() != _presses_seen) {
+    // The player has pressed something since: whatever was told before has
+    // been said, or silenced by the key, and the game's clock stood still
+    // while they took their time.
+    _presses_seen = _canvas.presses();
+    _reader_free_at = 0;
+  }
 }
 
 void Narration::keep_pace() {
@@ -276,6 +319,7 @@ void Narration::keep_pace() {
     return;  // a human's round is told whole when it ends
   }
   const long long now = _canvas.paused_ms();
+  catch_up_with_player();
   if (now >= _reader_free_at) {
     std::vector<std::string> parts;
     parts.swap(_news);
@@ -289,7 +333,8 @@ void Narration::keep_pace() {
         _standing_told_at = now;
       }
     }
-    _computer_moves.clear();  // their gist is told instead
+    _computer_turns.clear();  // their gist is told instead
+    _round_news.clear();
     tell(phrases::sentence(parts));
   }
   if (now - _reader_updated_at >= kReaderUpdateEveryMs) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "rules/Vaultacre.hpp"
+#include "window/Phrases.hpp"
 #include "window/toolkit/Canvas.hpp"
 
 namespace tollmark {
@@ -52,9 +53,6 @@ class Narration {
 
   // ---- What happens, as it happens. ----
   void player_joined(const std::string& name);
-  // The token is about to walk `die` spaces: at the first redraw it stands
-  // where it lands.
-  void move_begins(const std::string& mover, int die);
   // The rules have moved the mover (Tollmark::get_last_move); `winner` is set
   // when the move decided the game.
   void move_ended(const std::string& winner);
@@ -77,12 +75,15 @@ class Narration {
   // Whether `name` is the next human to roll, none but computer players
   // moving in between.
   bool rolls_next(const std::string& name) const;
-  // What `name` may buy where they stand, as said with the turn; empty if nothing.
-  std::string offer_to(const std::string& name) const;
+  // Whether humans besides `mover` play: then a move is said with its mover's name.
+  bool several_humans(const std::string& mover) const;
+  // Whether `name` may buy where they stand.
+  bool offered_to(const std::string& name) const;
   void note(const std::string& line);
   void tell(const std::string& sentence);
   // While no human is playing: the gist, whenever the reader is free.
   void keep_pace();
+  void catch_up_with_player();
 
   Canvas& _canvas;
   Tollmark& _tollmark;
@@ -90,12 +91,17 @@ class Narration {
   std::optional<ItemId> _current_read_out;
   std::vector<std::string> _recent;  // newest last, for the key
 
-  // The computer players' part of the round, waiting for its end.
-  std::vector<std::string> _computer_moves;
-  // The offer told with a human's own move, when they roll next.
+  // The computer players' part of the round, waiting for its end, and what
+  // else happened meanwhile (a fortune, the winner).
+  std::vector<phrases::ComputerTurn> _computer_turns;
+  std::vector<std::string> _round_news;
+  // How long what was told of the round so far takes to say.
+  int _round_ms = 0;
+  // Whether the human who rolls next was told, with their own move, that
+  // they may buy.
   struct Offer {
     std::string player;
-    std::string words;
+    bool for_sale = false;
   };
   std::optional<Offer> _offer_told;
 
@@ -104,6 +110,7 @@ class Narration {
   // what it was told, on the game's clock (Canvas::paused_ms).
   std::vector<std::string> _news;
   long long _reader_free_at = 0;
+  long long _presses_seen = 0;
   long long _standing_told_at = 0;
   long long _reader_updated_at = 0;
   bool _won = false;

@@ -60,34 +60,46 @@ std::string sentence(const std::vector<std::string>& parts) {
   return said + ".";
 }
 
-std::string landing(const MoveRecord& move, const std::string& place) {
-  return move.mover + " " + std::to_string(move.die) + ", " + place;
-}
-
-std::vector<std::string> outcome(const MoveRecord& move) {
-  std::vector<std::string> parts;
+std::string own_move(const MoveRecord& move, const std::string& place, bool with_name,
+                     bool for_sale) {
+  // No commas: each costs a pause, and the words still fall into place.
+  std::string said = (with_name ? move.mover + " " : "") + std::to_string(move.die) + " " + place;
+  if (for_sale) {
+    said += " for sale";  // before the payout, so that it comes early
+  }
   if (move.go_payout > 0) {
-    parts.push_back("plus " + money(move.go_payout));
+    said += " plus " + money(move.go_payout);
   }
   if (!move.creditor.empty()) {
-    parts.push_back("paid " + move.creditor + " " + money(move.rent));
+    said += " paid " + move.creditor + " " + money(move.rent);
   }
-  if (move.bankrupt) {
-    parts.push_back("bankrupt");
-  }
-  return parts;
+  return move.bankrupt ? said + " bankrupt" : said;
 }
 
-std::string computer_move(const MoveRecord& move, const std::string& place) {
-  std::string said = move.mover + " " + std::to_string(move.die) + " " + place;
-  for (const std::string& part : outcome(move)) {
-    said += ", " + part;
+std::string computer_turn(const ComputerTurn& turn, bool brief) {
+  std::string said = turn.player;
+  if (!turn.bought.empty()) {
+    said += brief ? " buys" : " buys " + turn.bought;
+    if (!turn.moved) {
+      return said;
+    }
+    said += ",";
   }
-  return said;
-}
-
-std::string offer(Money price) {
-  return "for sale at " + money(price);
+  if (!turn.moved) {
+    return said;
+  }
+  const MoveRecord& move = turn.move;
+  said += " " + std::to_string(move.die) + " " + turn.place;
+  if (move.go_payout > 0 && !brief) {
+    said += " plus " + money(move.go_payout);
+  }
+  if (!move.creditor.empty()) {
+    said += " paid " + move.creditor;
+    if (turn.paid_a_human || !brief) {
+      said += " " + money(move.rent);
+    }
+  }
+  return move.bankrupt ? said + " bankrupt" : said;
 }
 
 std::string move_line(const MoveRecord& move, const std::string& place, Money money_after) {
@@ -102,15 +114,15 @@ std::string move_line(const MoveRecord& move, const std::string& place, Money mo
 }
 
 int speech_ms(const std::string& text) {
-  // An everyday rate says about 15 letters a second, numbers spelled out; a
-  // comma or a full stop adds a pause, and each notification a little more
-  // before the next begins.
-  constexpr int kLettersPerSecond = 15;
+  // Measured at a screen reader's default rate: about 18 letters a second,
+  // numbers spelled out, a comma adds a short pause and a full stop a longer
+  // one; before the next sentence there is a gap.
+  constexpr int kLettersPerSecond = 18;
   constexpr int kCommaMs = 150;
-  constexpr int kStopMs = 300;
-  constexpr int kNotificationMs = 400;
+  constexpr int kStopMs = 325;
+  constexpr int kGapMs = 350;
   std::size_t letters = 0;
-  int pauses_ms = kNotificationMs;
+  int pauses_ms = kGapMs;
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (std::isdigit(c)) {

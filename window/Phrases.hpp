@@ -1,9 +1,11 @@
 #pragma once
 
-// The words a reader is told. What is told unasked is kept short: a round of
-// four players has to be said in the few seconds a player gives it, at a
-// screen reader's everyday rate. What a reader looks up (the recent moves)
-// is said in full.
+// The words a reader is told. What is told unasked is kept short: a screen
+// reader at its everyday rate says about 18 letters a second, pauses at every
+// comma, and a player's move has to be said before the player, who hears it
+// after their key's own echo, presses the next key; the computer players'
+// moves have to fit what is left of a round. What a reader looks up (the
+// recent moves) is said in full.
 
 #include <string>
 #include <vector>
@@ -12,26 +14,38 @@
 
 namespace tollmark::phrases {
 
-// Parts of one sentence: "plus 200", "paid Bob 75" make "Plus 200, paid Bob 75."
+// Parts of one sentence: {"Ann 4 Fairy Meadow", "Bob has won the game"}
+// make "Ann 4 Fairy Meadow, Bob has won the game."
 std::string sentence(const std::vector<std::string>& parts);
 
-// Where a move took the mover: "Ann 4, Fairy Meadow".
-std::string landing(const MoveRecord& move, const std::string& place);
-// What the rules did to the mover on arrival: "plus 200", "paid Bob 75",
-// "paid Bob 30, bankrupt"; none for a plain landing.
-std::vector<std::string> outcome(const MoveRecord& move);
-// A computer player's move, for the end of the round: "Bob 3 Trolls Tower,
-// paid Ann 75".
-std::string computer_move(const MoveRecord& move, const std::string& place);
-// "for sale at 375"
-std::string offer(Money price);
+// A player's own move, for the player who rolled: "4 Fairy Meadow for sale",
+// "Ann 6 Halfling Holm for sale plus 200", "3 Elves Keep paid Bob 50
+// bankrupt". The name is said when several humans share the keyboard.
+std::string own_move(const MoveRecord& move, const std::string& place, bool with_name,
+                     bool for_sale);
+
+// A computer player's turn: a purchase where it stood, then its move.
+struct ComputerTurn {
+  std::string player;
+  std::string bought;  // the space bought before rolling, if any
+  bool moved = false;
+  MoveRecord move;
+  std::string place;
+  bool paid_a_human = false;
+};
+// "Cid buys Lichs Domain, 2 Ogres Pit paid Ann 100". Brief, for a round that
+// would run long: no space name with a purchase (it is where the player was
+// last heard of), no GO payout, and no amount in a rent paid to another
+// computer player.
+std::string computer_turn(const ComputerTurn& turn, bool brief);
 
 // The recent moves, in full: "Ann rolled 4 to Fairy Meadow, paid 75 rent to
 // Bob, has 925".
 std::string move_line(const MoveRecord& move, const std::string& place, Money money_after);
 
 // About how long a screen reader takes to say `text` at its everyday rate,
-// the pause after it included.
+// with the pause before whatever it says next: within half a second either
+// way for the sentences of a round.
 int speech_ms(const std::string& text);
 
 }  // namespace tollmark::phrases

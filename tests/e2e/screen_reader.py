@@ -185,7 +185,8 @@ def main():
 
     top = [c.name for c in children(canvas)]
     expected_top = ["(Add player's at the bottom right to begin.)", "board", "die, 0",
-                    "roll dice", "Current Player:", "", "Buy Property", "", "new player"]
+                    "roll dice", "Current Player:", "", "Buy Property", "", "new player",
+                    "recent moves, newest first"]
     if top != expected_top:
         fail(f"the canvas reads {top!r}, expected {expected_top!r}")
     panel = [c.name for c in children(named("new player"))]
@@ -261,6 +262,15 @@ def main():
              lambda: f"{second}: {1000 - price}$" in text_of(money).split(", "))
     if showing(buy):
         fail("'Buy Property' still showing after the purchase")
+    # Each move and the purchase, newest first, in the list a reader can review.
+    recent = named("recent moves, newest first")
+    entries = wait_for("the recent moves listed",
+                       lambda: (lambda e: e if len(e) == 3 else None)(
+                           [c.name for c in children(recent)]))
+    if not (entries[0].startswith(f"{second} bought ") and
+            entries[1].startswith(f"{first} rolled ") and
+            entries[2].startswith(f"{second} rolled {rolled} to ")):
+        fail(f"the recent moves read {entries!r}")
     print("--- after the purchase ---")
     print("\n".join(dump(canvas)))
     label = space.name

@@ -46,19 +46,20 @@ struct MoveCase {
   std::vector<std::string> expected;
 };
 
-TEST_F(NarrationTest, AHumansMoveIsToldAtOnceThenWhatItDid) {
+TEST_F(NarrationTest, AHumansMoveIsOneShortSentence) {
   const MoveCase cases[] = {
-      {"to a free space", 0, 1000, false, {"Ann 3, Elves Keep.", "Bob's turn."}},
-      {"past GO", 23, 1000, false, {"Ann 3, Druids Camp.", "Plus 200.", "Bob's turn."}},
-      {"onto GO", 22, 1000, false, {"Ann 3, GO.", "Plus 200.", "Bob's turn."}},
-      {"paying rent", 0, 1000, true, {"Ann 3, Elves Keep.", "Paid Bob 50.", "Bob's turn."}},
+      {"to a free space", 0, 1000, false, {"Ann 3 Elves Keep.", "Bob's turn."}},
+      {"past GO", 23, 1000, false, {"Ann 3 Druids Camp plus 200.", "Bob's turn."}},
+      {"onto GO", 22, 1000, false, {"Ann 3 GO plus 200.", "Bob's turn."}},
+      {"paying rent", 0, 1000, true, {"Ann 3 Elves Keep paid Bob 50.", "Bob's turn."}},
       {"into bankruptcy, deciding the game",
        0,
        30,
        true,
-       {"Ann 3, Elves Keep.", "Paid Bob 30, bankrupt, Bob has won the game.", "Bob's turn."}},
+       {"Ann 3 Elves Keep paid Bob 30 bankrupt, Bob has won the game.", "Bob's turn."}},
   };
-  // Two humans: Ann rolls 3 and Bob is next, on GO, where nothing is offered.
+  // Two humans, so each move is said with its mover's name: Ann rolls 3 and
+  // Bob is next, on GO, where nothing is offered.
   add_player("Ann");
   add_player("Bob");
   for (const MoveCase& c : cases) {
@@ -70,17 +71,7 @@ TEST_F(NarrationTest, AHumansMoveIsToldAtOnceThenWhatItDid) {
     stand("Ann", c.from, c.money);
     logic().set_cur_player("Ann");
     heard();
-    // Where Ann lands is told before her trail fades, that is before the first pause.
-    std::vector<std::string> before_fade;
-    pause().on_pause([&](int) {
-      if (before_fade.empty()) {
-        before_fade = told(canvas());
-      }
-    });
     roll(3);
-    pause().on_pause({});
-    ASSERT_FALSE(before_fade.empty());
-    EXPECT_EQ(before_fade.back(), c.expected.front());
     EXPECT_EQ(heard(), c.expected);
   }
 }
@@ -88,25 +79,42 @@ TEST_F(NarrationTest, AHumansMoveIsToldAtOnceThenWhatItDid) {
 TEST_F(NarrationTest, AComputerRoundIsToldTogetherWhenTheTurnComesBack) {
   add_player("Ann");
   add_player("Bob", "", true);
-  add_player("Cid", "", true);
   stand("Bob", 5, 1000);  // on Ghouls Gate, free
-  stand("Cid", 2, 1000);  // on Dragons Lair, free
   own("Ann", 7);          // Goblin Cave, rent 100
   logic().set_cur_player("Ann");
   heard();
   // Ann rolls 4 to Fairy Meadow. Bob neither saves (10) nor passes (10): he
-  // buys Ghouls Gate, then rolls 1. Cid saves (1), then rolls 5 onto Ann's
-  // Goblin Cave.
-  random().push({4, 10, 10, 1, 1, 5});
+  // buys Ghouls Gate, then rolls 2 onto Ann's Goblin Cave.
+  random().push({4, 10, 10, 2});
   click("roll dice");
   EXPECT_EQ(heard(),
-            (std::vector<std::string>{
-                "Ann 4, Fairy Meadow.",
-                "For sale at 375.",
-                "Bob buys Ghouls Gate. Bob 1 Gnomes Guild. Cid 5 Goblin Cave, paid Ann 100.",
-            }));
+            (std::vector<std::string>{"4 Fairy Meadow for sale.",
+                                      "Bob buys Ghouls Gate, 2 Goblin Cave paid Ann 100."}));
   // Ann heard her offer with her own move, and it still holds: not again.
   EXPECT_EQ(logic().get_cur_player_name(), "Ann");
+}
+
+TEST_F(NarrationTest, ARoundThatWouldRunLongIsToldBriefly) {
+  add_player("Ann");
+  for (const char* name : {"Bob", "Cid", "Dee"}) {
+    add_player(name, "", true);
+  }
+  stand("Bob", 9, 1000);   // on Hydras Hideout, free
+  stand("Cid", 10, 1000);  // on Kobolds Stronghold, free
+  stand("Dee", 11, 1000);  // on Lichs Domain, free
+  stand("Ann", 22, 100000);
+  own("Cid", 13);  // Ogres Pit, rent 200
+  logic().set_cur_player("Ann");
+  heard();
+  // Ann passes GO. Each computer player buys where it stands (Bob and Cid
+  // neither save, 10, nor pass, 10; Dee has no saving to decide, and does
+  // not pass, 10), then rolls: Bob onto Cid's Ogres Pit.
+  random().push({6, 10, 10, 4, 10, 10, 6, 10, 1});
+  click("roll dice");
+  EXPECT_EQ(heard(), (std::vector<std::string>{
+                         "6 Elves Keep for sale plus 200.",
+                         "Bob buys, 4 Ogres Pit paid Cid, Cid buys, 6 Trolls Tower, Dee buys, 1 "
+                         "Mimics Mouth."}));
 }
 
 TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
@@ -119,9 +127,51 @@ TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
   heard();
   random().push({4, 2});  // Ann to Fairy Meadow; Bob, from GO, onto Ann's Dragons Lair
   click("roll dice");
-  EXPECT_EQ(heard(),
-            (std::vector<std::string>{"Ann 4, Fairy Meadow.", "Bob 2 Dragons Lair, paid Ann 50.",
-                                      "Ann's turn, for sale at 375."}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"4 Fairy Meadow.", "Bob 2 Dragons Lair paid Ann 50.",
+                                               "Ann's turn, for sale."}));
+}
+
+struct TurnCase {
+  const char* what;
+  const char* bought;
+  int die;
+  int to;
+  Money go_payout;
+  const char* creditor;
+  bool paid_a_human;
+  const char* full;
+  const char* brief;
+};
+
+TEST(ComputerTurnPhrasesTest, BriefLeavesOutWhatAHumanLeastNeeds) {
+  const TurnCase cases[] = {
+      {"plain", "", 3, 3, 0, "", false, "Bob 3 Elves Keep", "Bob 3 Elves Keep"},
+      {"a purchase first", "Ghouls Gate", 2, 7, 0, "", false, "Bob buys Ghouls Gate, 2 Goblin Cave",
+       "Bob buys, 2 Goblin Cave"},
+      {"past GO", "", 4, 1, 200, "", false, "Bob 4 Druids Camp plus 200", "Bob 4 Druids Camp"},
+      {"rent to a computer player", "", 3, 3, 0, "Cid", false, "Bob 3 Elves Keep paid Cid 50",
+       "Bob 3 Elves Keep paid Cid"},
+      {"rent to a human", "", 3, 3, 0, "Ann", true, "Bob 3 Elves Keep paid Ann 50",
+       "Bob 3 Elves Keep paid Ann 50"},
+  };
+  const std::vector<std::string> names = fantasy_theme();
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    phrases::ComputerTurn turn;
+    turn.player = "Bob";
+    turn.bought = c.bought;
+    turn.moved = true;
+    turn.move.mover = "Bob";
+    turn.move.die = c.die;
+    turn.move.to = c.to;
+    turn.move.go_payout = c.go_payout;
+    turn.move.creditor = c.creditor;
+    turn.move.rent = std::string(c.creditor).empty() ? 0 : 50;
+    turn.place = names[static_cast<std::size_t>(c.to - 1)];
+    turn.paid_a_human = c.paid_a_human;
+    EXPECT_EQ(phrases::computer_turn(turn, false), c.full);
+    EXPECT_EQ(phrases::computer_turn(turn, true), c.brief);
+  }
 }
 
 TEST_F(NarrationTest, PurchasesJoinsAndTheRecentMoves) {

@@ -356,11 +356,8 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
   auto button = std::make_unique<toolkit::CanvasButton>();
   QPushButton* raw = button.get();
   QObject::connect(raw, &QPushButton::clicked, raw,
-                   [&top = _impl->top, raw, view = _impl->view, callback = std::move(on_press)] {
-                     toolkit::run_guarded(top, toolkit::to_std(raw->text()), callback);
-                     if (view) {
-                       view->reading().tell_changes();
-                     }
+                   [impl = _impl.get(), raw, callback = std::move(on_press)] {
+                     impl->press(toolkit::to_std(raw->text()), callback);
                    });
   QGraphicsProxyWidget* proxy = _impl->scene->addWidget(button.release());
   QFont font = QApplication::font();
@@ -448,13 +445,22 @@ void Canvas::announce(const std::string& sentence) {
 void Canvas::create_key(const std::string& key, std::function<void()> on_press) {
   auto* shortcut = new QShortcut(QKeySequence(to_qstring(key)), &_impl->top.widget());
   shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, shortcut,
-                   [&top = _impl->top, key, view = _impl->view, callback = std::move(on_press)] {
-                     toolkit::run_guarded(top, key, callback);
-                     if (view) {
-                       view->reading().tell_changes();
-                     }
-                   });
+  QObject::connect(
+      shortcut, &QShortcut::activated, shortcut,
+      [impl = _impl.get(), key, callback = std::move(on_press)] { impl->press(key, callback); });
+}
+
+long long Canvas::presses() const {
+  return _impl->presses;
+}
+
+void Canvas::Impl::press(const std::string& what, const std::function<void()>& callback) {
+  ++presses;
+  // The canvas outlives every press: it goes only after the event loop.
+  toolkit::run_guarded(top, what, callback);
+  if (view) {
+    view->reading().tell_changes();
+  }
 }
 
 void Canvas::set_reading_name(const std::string& name) {

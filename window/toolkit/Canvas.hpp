@@ -156,6 +156,8 @@ class Canvas {
   void announce(const std::string& sentence);
   // A key of the window's own, pressed wherever the keyboard is ("F2").
   void create_key(const std::string& key, std::function<void()> on_press);
+  // How many presses of a button or key the player has made so far.
+  long long presses() const;
 
   // ---- Time and chance. ----
   // Paints what changed and handles input already waiting (clicks, a close).

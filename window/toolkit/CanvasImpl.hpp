@@ -70,6 +70,9 @@ struct Canvas::Impl {
   // Read by measuring tools, to compare costs per redraw.
   long long forced_redraws = 0;
   long long paused_ms = 0;
+  long long presses = 0;
+  // Runs a press of a button or key, then tells a reader what it changed.
+  void press(const std::string& what, const std::function<void()>& callback);
 
   const Record* find(ItemId id) const;
   Record* find(ItemId id);
