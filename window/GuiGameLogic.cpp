@@ -36,6 +36,7 @@ void GuiGameLogic::move_player(int num_spaces) {
   const std::string mover = _cur_player_name;
   Narration& narration = _hub.get_narration();
   const bool was_over = _game_over;
+  narration.move_begins(mover, num_spaces);
   _movement.move_player(mover, num_spaces);
   // The fade handles waiting clicks, so a player may have been added (and made
   // current) while the token walked. The walk was the mover's, so the rules

@@ -115,6 +115,28 @@ void Narration::player_joined(const std::string& name) {
        phrases::sentence({name + "'s turn"}));
 }
 
+void Narration::move_begins(const std::string& mover, int die) {
+  const Player& player = get_players(_tollmark).at(mover);
+  if (player.get_ai() || !takes_turns(player)) {
+    return;  // computer players are told with the round; the bankrupt do not move
+  }
+  // A round begins. The rules move comes only once the trail has faded, a
+  // tenth of a second a space: told then, a long walk would keep the player
+  // waiting for the first word. Where the token lands, and whether it may be
+  // bought there, are known now; what landing costs or pays follows.
+  _computer_turns.clear();
+  _round_news.clear();
+  _round_ms = 0;
+  const GameSpace& space =
+      _tollmark.get_game_space_object((player.get_position() + die) % kBoardSize);
+  _offer_told.reset();
+  if (rolls_next(mover)) {
+    _offer_told = Offer{mover, space.is_for_sale_to(player)};
+  }
+  tell(phrases::sentence({phrases::landing(mover, die, space.get_name(), several_humans(mover),
+                                           _offer_told && _offer_told->for_sale)}));
+}
+
 void Narration::move_ended(const std::string& winner) {
   const MoveRecord& move = _tollmark.get_last_move();
   const std::string place = space_name(move.to);
@@ -125,17 +147,9 @@ void Narration::move_ended(const std::string& winner) {
     _won = true;
   }
   if (is_human(move.mover)) {
-    // The round starts: what the player needs first, said at once.
-    _computer_turns.clear();
-    _round_news.clear();
-    _round_ms = 0;
-    const bool next = rolls_next(move.mover);
-    _offer_told = Offer{move.mover, next && offered_to(move.mover)};
-    tell(phrases::sentence(
-        {phrases::own_move(move, place, several_humans(move.mover), _offer_told->for_sale), won}));
-    if (!next) {
-      _offer_told.reset();
-    }
+    std::vector<std::string> parts = phrases::outcome(move);
+    parts.push_back(won);
+    tell(phrases::sentence(parts));
     return;
   }
   if (_computer_turns.empty() || _computer_turns.back().player != move.mover ||
@@ -147,11 +161,12 @@ void Narration::move_ended(const std::string& winner) {
   turn.move = move;
   turn.place = place;
   turn.paid_a_human = !move.creditor.empty() && is_human(move.creditor);
+  if (move.bankrupt) {
+    _news.push_back(move.mover + " is bankrupt");
+  }
   if (!won.empty()) {
     _round_news.push_back(won);
     _news.push_back(won);
-  } else if (move.bankrupt) {
-    _news.push_back(move.mover + " is bankrupt");
   }
   keep_pace();
 }

@@ -53,6 +53,9 @@ class Narration {
 
   // ---- What happens, as it happens. ----
   void player_joined(const std::string& name);
+  // The token is about to walk `die` spaces: at the first redraw it stands
+  // where it lands, and a player who rolled for themselves hears where at once.
+  void move_begins(const std::string& mover, int die);
   // The rules have moved the mover (Tollmark::get_last_move); `winner` is set
   // when the move decided the game.
   void move_ended(const std::string& winner);

@@ -60,20 +60,25 @@ std::string sentence(const std::vector<std::string>& parts) {
   return said + ".";
 }
 
-std::string own_move(const MoveRecord& move, const std::string& place, bool with_name,
-                     bool for_sale) {
+std::string landing(const std::string& mover, int die, const std::string& place, bool with_name,
+                    bool for_sale) {
   // No commas: each costs a pause, and the words still fall into place.
-  std::string said = (with_name ? move.mover + " " : "") + std::to_string(move.die) + " " + place;
-  if (for_sale) {
-    said += " for sale";  // before the payout, so that it comes early
-  }
+  const std::string said = (with_name ? mover + " " : "") + std::to_string(die) + " " + place;
+  return for_sale ? said + " for sale" : said;
+}
+
+std::vector<std::string> outcome(const MoveRecord& move) {
+  std::vector<std::string> parts;
   if (move.go_payout > 0) {
-    said += " plus " + money(move.go_payout);
+    parts.push_back("plus " + money(move.go_payout));
   }
   if (!move.creditor.empty()) {
-    said += " paid " + move.creditor + " " + money(move.rent);
+    parts.push_back("paid " + move.creditor + " " + money(move.rent));
   }
-  return move.bankrupt ? said + " bankrupt" : said;
+  if (move.bankrupt) {
+    parts.push_back("bankrupt");
+  }
+  return parts;
 }
 
 std::string computer_turn(const ComputerTurn& turn, bool brief) {

@@ -18,11 +18,13 @@ namespace tollmark::phrases {
 // make "Ann 4 Fairy Meadow, Bob has won the game."
 std::string sentence(const std::vector<std::string>& parts);
 
-// A player's own move, for the player who rolled: "4 Fairy Meadow for sale",
-// "Ann 6 Halfling Holm for sale plus 200", "3 Elves Keep paid Bob 50
-// bankrupt". The name is said when several humans share the keyboard.
-std::string own_move(const MoveRecord& move, const std::string& place, bool with_name,
-                     bool for_sale);
+// Where a player's own roll takes them, for the player who rolled, said as
+// the token lands: "4 Fairy Meadow for sale", "Ann 6 Halfling Holm". The
+// name is said when several humans share the keyboard.
+std::string landing(const std::string& mover, int die, const std::string& place, bool with_name,
+                    bool for_sale);
+// What the rules did on arrival: "plus 200", "paid Bob 50", "bankrupt".
+std::vector<std::string> outcome(const MoveRecord& move);
 
 // A computer player's turn: a purchase where it stood, then its move.
 struct ComputerTurn {

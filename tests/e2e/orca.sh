@@ -3,13 +3,15 @@
 # on a private Xvfb display in a private D-Bus session with a private home, so
 # that Orca starts with its default settings and nothing of the machine's own
 # desktop is used or changed. Speech goes through speech-dispatcher and
-# espeak-ng to ALSA, which writes it to a file: there is no sound card, and a
-# sound server would leave Orca waiting.
+# espeak-ng to a private PulseAudio server whose only sink plays into nothing
+# in real time, as a loudspeaker would; the test records that sink's monitor,
+# and speech-dispatcher logs (LogLevel 5) when each sentence began, ended or
+# was cut off.
 #
 #   orca.sh TOLLMARK LSAN_SUPP
 #
-# With ORCA_KEEP=DIR the run's files (Orca's whole debug output among them)
-# are copied to DIR at the end, to see why a run failed.
+# With ORCA_KEEP=DIR the run's files (Orca's whole debug output and
+# speech-dispatcher's log among them) are copied to DIR at the end.
 set -uo pipefail
 
 game=${1:?tollmark binary}
@@ -20,14 +22,14 @@ source "$here/../support/private-xvfb.sh"
 # shellcheck source=../support/e2e-setup.sh
 source "$here/../support/e2e-setup.sh"
 # The whole run, however it goes; the test's own waits are shorter.
-readonly LIMIT=150
+readonly LIMIT=420
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-require_tools Xvfb xdotool dbus-run-session openbox orca speech-dispatcher
+require_tools Xvfb xdotool dbus-run-session openbox orca speech-dispatcher pulseaudio parec pactl
 [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] ||
   fail "speech-dispatcher-espeak-ng is not installed (scripts/install-deps)"
 [ -x "$game" ] || fail "no game binary at $game"
@@ -49,15 +51,23 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CAC
   "$work/speechd"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-LogLevel 3
+LogLevel 5
 LogDir "$work/speechd"
-AudioOutputMethod "alsa"
+AudioOutputMethod "pulse"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
-cat >"$HOME/.asoundrc" <<CONF
-pcm.!default { type file; slave.pcm "null"; file "$work/speech.raw"; format "raw" }
-CONF
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+  -L "module-null-sink sink_name=speaker" -L "module-native-protocol-unix" &
+pulse_pid=$!
+helper_pids=$pulse_pid
+for _ in $(seq 100); do
+  pactl info >/dev/null 2>&1 && break
+  kill -0 "$pulse_pid" 2>/dev/null || fail "PulseAudio did not start: $(cat "$work/pulse.log")"
+  sleep 0.1
+done
+pactl set-default-sink speaker || fail "no loudspeaker: $(cat "$work/pulse.log")"
 
 export LSAN_OPTIONS="suppressions=$lsan_supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export GAME_ERR="$work/game.err"

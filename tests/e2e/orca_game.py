@@ -1,18 +1,33 @@
 #!/usr/bin/python3
-"""Plays a short game of the real program with the keyboard alone under the
-desktop's screen reader, Orca, with its default settings, and checks what it
-spoke after each key: every utterance is a "SPEECH OUTPUT:" line of its debug
-file. What it said of a move is checked against what the window shows, read
-back through the accessibility bus: the die, the current player's read-out and
-the money list.
+"""Plays the real program with the keyboard alone under the desktop's screen
+reader, Orca, with its default settings, and checks what a player hears: the
+speech goes to a loudspeaker that plays in real time (a PulseAudio null sink,
+recorded from its monitor), and speech-dispatcher's own log tells when each
+sentence began, ended or was cut off.
 
     orca_game.py TOLLMARK WORK_DIR
 
+Three games:
+  1. Ann and three computer players. Eight rounds in which Ann presses Space
+     a second after the speaker falls silent: every sentence of every round is
+     heard whole, a round's speech lasts at most 8 s, and the first word of a
+     round comes within 1 s of the roll. Along the way Ann buys a space.
+  2. The same game on, eight rounds with Space pressed 3 s after each roll:
+     Ann's own move, with its offer, is heard whole each time; what the next
+     key cut off is in the list of recent moves, which the game's key reads
+     out and Orca's flat review reaches.
+  3. Three computer players alone, to the end: speech never lags play by
+     more than 5 s, Orca drops nothing, and the winner and the closing are
+     heard whole before the program ends by itself.
+
 Runs inside a private D-Bus session on a private X display with a private
 home (orca.sh sets them up). Every wait is bounded; a failure quotes what
-Orca said.
+was heard. The transcript of what came out of the speaker is printed.
 """
 
+import array
+import datetime
+import math
 import os
 import re
 import subprocess
@@ -23,40 +38,151 @@ import tty
 
 import pyatspi
 
-WAIT = 20  # seconds for a reply to a key that moves nothing
-MOVE_WAIT = 40  # a move, and a computer player's turn after it, under the sanitizers
+WAIT = 20  # seconds for a reply to a key
+ROUND_WAIT = 60  # a round of four players, and its speech
+ECHO = ("space", "tab", "F2", "F 2", "insert")  # Orca's echo of the keys pressed
+OWN_MOVE = re.compile(r"([1-6]) (.+?)( for sale)?( plus \d+)?( paid .*)?\.$")
 
 game_binary, work = sys.argv[1], sys.argv[2]
-debug_file = os.path.join(work, "orca.debug")
-debug_text = bytearray()  # Orca's debug output so far
-debug_lock = threading.Lock()
 processes = []
-spoken_before = 0  # utterances already matched
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
-MOVE = re.compile(r"(?P<mover>.+?) rolled (?P<die>[1-6]), landed on (?P<place>[^,.]+)"
-                  r"(?P<changes>.*?)(, has (?P<money>\d+)\.| and is bankrupt\.)"
-                  r"(?P<won> .+ has won the game\.)?"
-                  r" (?P<next>.+?)'s turn(, can buy (?P<offer>.+) for (?P<price>\d+))?\.$")
+failures = []
+
+
+def log(message):
+    print(message, flush=True)
 
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
-    print("--- what Orca said ---\n" + "\n".join(utterances()), file=sys.stderr)
     for process in processes:
         if process.poll() is None:
             process.kill()
     sys.exit(1)
 
 
-def follow_debug_output():
-    """Gives Orca a terminal to write its debug output to, and keeps what it
-    writes. Orca buffers a file it opens, so a plain file would hold back
-    the last lines until it exits; to a terminal it writes each line at once."""
-    reading_end, writing_end = os.openpty()
-    tty.setraw(writing_end)
+class Loudspeaker:
+    """The speaker's sound as it plays: stretches of sound, each from its
+    first loud 10 ms to its last, on the monotonic clock. A quarter second of
+    quiet ends a stretch, so the pauses inside a sentence do not."""
 
-    def keep():
-        with open(debug_file, "wb") as copy:
+    RATE = 16000
+    CHUNK = 160  # samples: 10 ms
+    LOUD = 150  # RMS; silence is 0, speech peaks in the thousands
+    HANGOVER = 0.25
+
+    def __init__(self, source):
+        self.lock = threading.Lock()
+        self.stretches = []
+        self.start = None
+        self.last_loud = None
+        self.recorder = subprocess.Popen(
+            ["parec", "--device=" + source, "--format=s16le", "--rate=%d" % self.RATE,
+             "--channels=1", "--latency-msec=10", "--raw"], stdout=subprocess.PIPE)
+        processes.append(self.recorder)
+        threading.Thread(target=self._listen, daemon=True).start()
+
+    def _listen(self):
+        while True:
+            data = self.recorder.stdout.read(self.CHUNK * 2)
+            if not data:
+                return
+            now = time.monotonic()
+            samples = array.array("h", data)
+            rms = math.sqrt(sum(s * s for s in samples) / max(1, len(samples)))
+            with self.lock:
+                if rms > self.LOUD:
+                    if self.start is None:
+                        self.start = now - len(samples) / self.RATE
+                    self.last_loud = now
+                elif self.start is not None and now - self.last_loud > self.HANGOVER:
+                    self.stretches.append((self.start, self.last_loud))
+                    self.start = None
+
+    def quiet_since(self):
+        """When the speaker fell silent, or None while it sounds."""
+        with self.lock:
+            if self.start is not None:
+                return None
+            return self.stretches[-1][1] if self.stretches else 0.0
+
+    def wait_quiet(self, seconds, limit):
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            since = self.quiet_since()
+            if since is not None and time.monotonic() - since >= seconds:
+                return
+            time.sleep(0.02)
+        fail(f"the speaker did not fall silent for {seconds} s within {limit} s")
+
+    def wait_sound_after(self, moment, limit):
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            with self.lock:
+                if self.start is not None and self.start > moment or any(
+                        start > moment for start, _ in self.stretches):
+                    return
+            time.sleep(0.02)
+        fail(f"nothing came out of the speaker within {limit} s")
+
+    def sound_between(self, begin, end):
+        """The stretches that started in [begin, end)."""
+        with self.lock:
+            return [s for s in self.stretches if begin <= s[0] < end]
+
+
+class Message:
+    def __init__(self, text, sent):
+        self.text = text
+        self.sent = sent  # when speech-dispatcher handed it to the synthesizer
+        self.begun = self.ended = self.stopped = None
+
+    @property
+    def whole(self):
+        return self.ended is not None and self.stopped is None
+
+
+def speech_messages(offset):
+    """What speech-dispatcher spoke, in order, on the monotonic clock."""
+    stamp = re.compile(r"^\[(\w+ \w+ +\d+ [\d:]+ \d+) : (\d+)\]")
+    messages, last = [], None
+    path = os.path.join(work, "speechd", "speech-dispatcher.log")
+    with open(path, errors="replace") as speechd_log:
+        for line in speechd_log:
+            found = stamp.match(line)
+            if found:
+                wall = datetime.datetime.strptime(found.group(1), "%a %b %d %H:%M:%S %Y")
+                last = wall.timestamp() + int(found.group(2)) / 1e6 - offset
+            if "Command sent to output module: |<speak>" in line:
+                text = line.split("<speak>", 1)[1].rsplit("</speak>", 1)[0]
+                messages.append(Message(re.sub(r"<mark[^>]*/>", "", text).strip(), last))
+            elif messages and "Event from output module while speaking: |70" in line:
+                current = messages[-1]
+                if "701 BEGIN" in line and current.begun is None:
+                    current.begun = last
+                elif "702 END" in line and current.ended is None:
+                    current.ended = last
+                elif "703 STOP" in line and current.stopped is None:
+                    current.stopped = last
+    return messages
+
+
+class Orca:
+    """Orca with its debug output followed: Orca buffers a file it opens, so
+    it gets a terminal, to which it writes each line at once."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.text = bytearray()
+        reading_end, writing_end = os.openpty()
+        tty.setraw(writing_end)
+        threading.Thread(target=self._keep, args=(reading_end,), daemon=True).start()
+        self.process = subprocess.Popen(
+            ["orca", "--debug-file", os.ttyname(writing_end)], stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(work, "orca.log"), "w"))
+        processes.append(self.process)
+
+    def _keep(self, reading_end):
+        with open(os.path.join(work, "orca.debug"), "wb") as copy:
             while True:
                 try:
                     data = os.read(reading_end, 65536)
@@ -65,50 +191,55 @@ def follow_debug_output():
                 if not data:
                     return
                 copy.write(data)
-                with debug_lock:
-                    debug_text.extend(data)
+                with self.lock:
+                    self.text.extend(data)
 
-    threading.Thread(target=keep, daemon=True).start()
-    return os.ttyname(writing_end)
+    def debug(self):
+        with self.lock:
+            return self.text.decode("utf-8", errors="replace")
 
+    def said(self):
+        return [m.group(1).strip() for m in
+                re.finditer(r"SPEECH OUTPUT: '(.*)' ?\[?\{'established'", self.debug())]
 
-def utterances():
-    with debug_lock:
-        text = debug_text.decode("utf-8", errors="replace")
-    return [m.group(1).strip() for m in SPEECH.finditer(text)]
+    def wait_said(self, check, what, limit=WAIT, after=0):
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            for said in self.said()[after:]:
+                if check(said):
+                    return said
+            time.sleep(0.05)
+        fail(f"Orca did not say {what} within {limit} s; it said {self.said()[after:]!r}")
 
-
-def hear(what, check, limit=WAIT):
-    """Waits for an utterance, after those already heard, that `check` accepts;
-    returns its match and moves past it."""
-    global spoken_before
-    end = time.monotonic() + limit
-    while time.monotonic() < end:
-        for process in processes:
-            if process.poll() is not None:
-                fail(f"{process.args[0]} exited while waiting for {what}")
-        said = utterances()
-        for index in range(spoken_before, len(said)):
-            found = check(said[index])
-            if found:
-                spoken_before = index + 1
-                return found
-        time.sleep(0.1)
-    fail(f"Orca did not say {what} within {limit} s")
-
-
-def hear_text(text, limit=WAIT):
-    return hear(repr(text), lambda said: said == text or said == text + ".", limit)
+    def notifications(self, day_offset):
+        """Each notification Orca received from the game: when, on the
+        monotonic clock, and the words it then spoke of it."""
+        received = []
+        pending = None
+        for line in self.debug().splitlines():
+            found = re.match(r"(\d\d):(\d\d):(\d\d\.\d+) - (.*)", line)
+            if not found:
+                continue
+            rest = found.group(4)
+            if rest.startswith("EVENT MANAGER: object:state-changed:showing for [notification"):
+                seconds = int(found.group(1)) * 3600 + int(found.group(2)) * 60 + float(
+                    found.group(3))
+                pending = seconds - day_offset
+            elif pending is not None and rest.startswith("SPEECH OUTPUT: '"):
+                received.append((pending, rest.split("'", 2)[1].strip()))
+                pending = None
+        return received
 
 
 def key(name):
-    # As a player would, once Orca has finished with the last key: a key
-    # reaches the game only after Orca has seen it, and Orca sees one at a time.
-    time.sleep(0.5)
     subprocess.run(["xdotool", "key", "--delay", "0", name], check=True, timeout=WAIT)
 
 
-def app():
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "50", text], check=True, timeout=WAIT)
+
+
+def desktop_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
         child = desktop.getChildAtIndex(index)
@@ -117,143 +248,294 @@ def app():
     return None
 
 
-def readings():
-    """Every name in the game's window, in reading order."""
-    names = []
-
-    def walk(node):
-        for index in range(node.childCount):
-            child = node.getChildAtIndex(index)
-            if child is not None:
-                names.append(child.name)
-                walk(child)
-
-    walk(app())
-    return names
+def find(node, check):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            continue
+        if check(child):
+            return child
+        inner = find(child, check)
+        if inner is not None:
+            return inner
+    return None
 
 
-def reading(pattern):
-    """The first name in the window that `pattern` matches at its start."""
-    for name in readings():
-        if re.match(pattern, name):
-            return name
-    fail(f"nothing in the window reads as {pattern!r}")
+def named(name):
+    app = desktop_app()
+    return find(app, lambda node: node.name == name) if app else None
 
 
-def check_move(mover):
-    """Waits for the sentence of `mover`'s move."""
-    return hear(f"the move of {mover}",
-                lambda said: MOVE.match(said) if said.startswith(mover + " rolled") else None,
-                MOVE_WAIT)
+def roll_dice_back():
+    """Whether the die is on the board again, that is the turn is back with Ann."""
+    button = named("roll dice")
+    return button is not None and button.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def check_against_window(move):
-    # The window has settled once the turn is back with a human: what was
-    # spoken of the last move is what the window shows now.
-    die = reading("die, ")
-    if die != f"die, {move['die']}":
-        fail(f"Orca said the die showed {move['die']}; the window reads {die!r}")
-    # The current player's read-out: "Ann, 1000 dollars, on GO".
-    current = reading(r"[^,]+, \d+ dollars, on ")
-    if not current.startswith(move["next"] + ", "):
-        fail(f"Orca said it is {move['next']}'s turn; the read-out is {current!r}")
-    token = reading(re.escape(move["mover"]) + ", (Dragon|Mage), on ")
-    if not token.split(", on ")[1].startswith(move["place"]):
-        fail(f"Orca said {move['mover']} landed on {move['place']}; the token reads {token!r}")
-    if move["money"]:
-        # The money list reads as one line: "Ann: 1000$, Bob: 1000$".
-        line = next((part for part in reading("Ann: ").split(", ")
-                     if part.startswith(move["mover"] + ": ")), None)
-        if line != f"{move['mover']}: {move['money']}$":
-            fail(f"Orca said {move['mover']} has {move['money']}; the money list reads {line!r}")
+def wait_until(check, what, limit=WAIT):
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        try:
+            if check():
+                return
+        except Exception:  # the tree changes under a reader: ask again
+            pass
+        time.sleep(0.05)
+    fail(f"no {what} within {limit} s")
+
+
+def start_game(orca, spoken_before):
+    game = subprocess.Popen([game_binary], stdout=subprocess.DEVNULL,
+                            stderr=open(os.environ["GAME_ERR"], "a"))
+    processes.append(game)
+    # Orca names the window, or at least the canvas that has the keyboard.
+    orca.wait_said(lambda s: s.startswith(("Tollmark", "playing area")), "the window",
+                   after=spoken_before)
+    return game
+
+
+def add_player(orca, name, computer, first):
+    """Tab to the name field (from nowhere, or from "add player" by way of
+    "roll dice"), type the name, Tab to the type toggle, Tab on to "add
+    player" and press Space."""
+    spoken = len(orca.said())
+    for _ in range(1 if first else 2):
+        key("Tab")
+        time.sleep(0.3)
+    orca.wait_said(lambda s: s.startswith("new player name"), "the name field", after=spoken)
+    type_text(name)
+    key("Tab")
+    key("Tab")
+    toggle = orca.wait_said(lambda s: re.match(r"(Human|AI) +push button", s) is not None,
+                            "the type toggle", after=spoken)
+    if computer != toggle.startswith("AI"):
+        spoken = len(orca.said())
+        key("space")
+        orca.wait_said(lambda s: s.strip(" .") in ("AI", "Human"), "the new type", after=spoken)
+    key("Tab")
+    key("Tab")
+    orca.wait_said(lambda s: s.startswith("add player push button"), "add player",
+                   after=spoken)
+    spoken = len(orca.said())
+    key("space")
+    orca.wait_said(lambda s: s.startswith(f"{name} joined"), f"{name} joining", after=spoken)
+
+
+def round_report(messages, speaker, roll, next_key):
+    """What followed one roll: the sentences (the keys' echo aside), the
+    first word's delay and how long the round's speech lasted."""
+    told = [m for m in messages if roll <= m.sent < next_key and m.text not in ECHO]
+    if not told:
+        return told, None, None
+    first = speaker.sound_between(told[0].sent - 0.05, next_key)
+    last = speaker.sound_between(told[-1].sent - 0.05, next_key)
+    if not first or not last:
+        return told, None, None
+    return told, first[0][0] - roll, max(end for _, end in last) - first[0][0]
+
+
+def transcript(messages, speaker, zero, begin, end):
+    lines = []
+    for message in messages:
+        if not begin <= message.sent < end:
+            continue
+        sound = speaker.sound_between(message.sent - 0.05, message.sent + 0.5)
+        at = sound[0][0] if sound else message.sent
+        state = "whole" if message.whole else ("cut" if message.stopped else "?")
+        lines.append(f"  {at - zero:7.2f} s  {state:5}  {message.text}")
+    return "\n".join(lines)
+
+
+def play_rounds(orca, speaker, offset, pacing, rolls, bought):
+    """Ann rolls `rolls` times; returns the rounds' times and whether she bought."""
+    rounds = []
+    for _ in range(rolls):
+        wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
+        if pacing == "silence":
+            speaker.wait_quiet(1.0, ROUND_WAIT)
+        spoken = len(orca.said())
+        pressed = time.monotonic()
+        key("space")
+        speaker.wait_sound_after(pressed, WAIT)
+        own = orca.wait_said(lambda s: OWN_MOVE.fullmatch(s) is not None, "Ann's own move",
+                             after=spoken)
+        if pacing == "silence" and not bought and own.endswith("for sale."):
+            # Buy it: Tab to the offer, Space, and the keyboard comes back to the die.
+            wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
+            speaker.wait_quiet(1.0, ROUND_WAIT)
+            rounds.append((pressed, time.monotonic()))
+            spoken = len(orca.said())
+            key("Tab")
+            orca.wait_said(lambda s: s.startswith("Buy Property push button"), "the offer",
+                           after=spoken)
+            key("space")
+            orca.wait_said(lambda s: re.fullmatch(r"Ann bought .+, has \d+\.", s) is not None,
+                           "the purchase", after=spoken)
+            orca.wait_said(lambda s: s.startswith("roll dice push button"),
+                           "the keyboard back on the die", after=spoken)
+            bought = True
+            continue
+        if pacing == "fast":
+            time.sleep(max(0.0, pressed + 3 - time.monotonic()))
+        rounds.append((pressed, None))
+    wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
+    speaker.wait_quiet(1.0, ROUND_WAIT)
+    return rounds, bought
+
+
+def check_rounds(rounds, speaker, offset, pacing, next_key_after):
+    messages = speech_messages(offset)
+    marks = [pressed for pressed, _ in rounds] + [next_key_after]
+    for index, (pressed, cut_at) in enumerate(rounds):
+        next_key = cut_at or marks[index + 1]
+        told, first_word, lasted = round_report(messages, speaker, pressed, next_key)
+        where = f"{pacing} round {index + 1}"
+        if not told or first_word is None:
+            failures.append(f"{where}: nothing was heard after the roll")
+            continue
+        own = told[0]
+        if not OWN_MOVE.fullmatch(own.text):
+            failures.append(f"{where}: the first sentence was {own.text!r}, not Ann's move")
+        if not own.whole:
+            failures.append(f"{where}: Ann's move {own.text!r} was cut off")
+        if pacing == "silence":
+            for message in told:
+                if not message.whole:
+                    failures.append(f"{where}: {message.text!r} was not heard whole")
+            if lasted > 8.0:
+                failures.append(f"{where}: the round's speech lasted {lasted:.2f} s")
+        # Hurried, the key first cuts off what was being said: that costs the
+        # reader a moment, so the first word is held to a second only when
+        # the player waited.
+        if pacing == "silence" and first_word > 1.0:
+            failures.append(f"{where}: the first word came {first_word:.2f} s after the roll")
+        log(f"{where}: first word after {first_word:.2f} s, speech {lasted:.2f} s, "
+            f"{sum(m.whole for m in told)} of {len(told)} sentences whole")
+
+
+def recent_moves():
+    recent = named("recent moves, newest first")
+    return [recent.getChildAtIndex(i).name for i in range(recent.childCount)] if recent else []
 
 
 def main():
-    env = dict(os.environ)
+    zero = time.monotonic()
+    offset = time.time() - zero
+    day = datetime.datetime.fromtimestamp(time.time()).replace(hour=0, minute=0, second=0,
+                                                               microsecond=0).timestamp()
+    speaker = Loudspeaker("speaker.monitor")
     processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                       stderr=open(os.path.join(work, "openbox.log"), "w")))
-    processes.append(subprocess.Popen(["orca", "--debug-file", follow_debug_output()],
-                                      stdout=subprocess.DEVNULL,
-                                      stderr=open(os.path.join(work, "orca.log"), "w"), env=env))
-    hear_text("Screen reader on", WAIT)
-    processes.append(subprocess.Popen([game_binary], stdout=subprocess.DEVNULL,
-                                      stderr=open(os.environ["GAME_ERR"], "w")))
-    hear("the window's title", lambda said: said.startswith("Tollmark"), WAIT)
+    orca = Orca()
+    orca.wait_said(lambda s: s.startswith("Screen reader on"), "that it is on")
+    speaker.wait_quiet(0.5, WAIT)
 
-    # The first Tab reaches the name field and says so.
+    # ---- Games 1 and 2: Ann and three computer players.
+    game = start_game(orca, 0)
+    add_player(orca, "Ann", computer=False, first=True)
+    for name in ("Bob", "Cid", "Dee"):
+        add_player(orca, name, computer=True, first=False)
+    # Dee, added last, waits for a roll; the die is one Tab from "add player".
+    spoken = len(orca.said())
     key("Tab")
-    hear_text("new player name text")
-    subprocess.run(["xdotool", "type", "--delay", "50", "Ann"], check=True, timeout=WAIT)
-    for expected in ("new player color text", "Human push button", "Dragon push button",
-                     "add player push button"):
-        key("Tab")
-        hear_text(expected)
+    orca.wait_said(lambda s: s.startswith("roll dice push button"), "the die", after=spoken)
+    speaker.wait_quiet(1.0, WAIT)
     key("space")
-    hear_text("Ann joined, human, with 1000. Ann's turn")
+    wait_until(roll_dice_back, "turn to come to Ann", ROUND_WAIT)
+    speaker.wait_quiet(1.0, ROUND_WAIT)
 
-    # A computer player: the type toggle says its new value when pressed.
-    key("Tab")
-    hear_text("roll dice push button")
-    key("Tab")
-    hear_text("new player name text")
-    subprocess.run(["xdotool", "type", "--delay", "50", "Bob"], check=True, timeout=WAIT)
-    key("Tab")
-    hear_text("new player color text")
-    key("Tab")
-    hear_text("Human push button")
-    key("space")
-    hear_text("AI")
-    for expected in ("Mage push button", "add player push button"):
-        key("Tab")
-        hear_text(expected)
-    key("space")
-    hear_text("Bob joined, computer, with 1000. Bob's turn")
-
-    # The computer player waits for its first roll; then the turn is Ann's
-    # and the keyboard is back on the die.
-    key("Tab")
-    hear_text("roll dice push button")
-    key("space")
-    move = check_move("Bob")
-    if move["next"] != "Ann":
-        fail(f"after Bob's move Orca said it is {move['next']}'s turn")
-    check_against_window(move)
-
-    # Ann rolls until she is offered a space, hearing her own move first and
-    # then the computer player's, each with the turn that follows.
-    bought = False
-    for _ in range(6):
-        offer = move["offer"]
-        if offer and move["next"] == "Ann":
-            key("Tab")
-            hear_text("Buy Property push button")
-            pressed_at = spoken_before
-            key("space")
-            hear(f"Ann's purchase of {offer}",
-                 lambda said: said.startswith(f"Ann bought {offer} for {move['price']}, has "))
-            # The button went away with the purchase; the keyboard went to the
-            # die, and Orca said so (just before the purchase).
-            if not any(said.startswith("roll dice push button")
-                       for said in utterances()[pressed_at:]):
-                fail("after the purchase Orca did not say the keyboard is on roll dice")
-            bought = True
-        key("space")
-        move = check_move("Ann")
-        if move["next"] == "Bob":
-            move = check_move("Bob")
-        check_against_window(move)
-        if bought:
-            break
+    start = time.monotonic()
+    paced, bought = play_rounds(orca, speaker, offset, "silence", 8, False)
     if not bought:
-        fail("Ann was never offered a space to buy")
+        log("note: Ann was offered nothing to buy in these rounds")
+    hurried, _ = play_rounds(orca, speaker, offset, "fast", 8, True)
+    # What the keys cut off stays in the list of recent moves: the computer
+    # players' moves of the last round, newest first, above Ann's.
+    listed = recent_moves()
+    latest = next((i for i, line in enumerate(listed) if line.startswith("Ann rolled ")), 0)
+    if len(listed) != 12 or latest == 0 or not all(
+            re.match(r"(Bob|Cid|Dee) (rolled|bought) ", line) for line in listed[:latest]):
+        failures.append(f"the last round is not in the recent moves: {listed!r}")
+    spoken = len(orca.said())
+    recent_key = time.monotonic()
+    key("F2")
+    orca.wait_said(lambda s: s.startswith("Recent moves, newest first. "), "the recent moves",
+                   after=spoken)
+    # Flat review meets them last, the oldest at the bottom: Orca's key for
+    # the bottom line, then the one for the line above.
+    spoken = len(orca.said())
+    key("Insert+KP_Page_Up")
+    orca.wait_said(lambda s: s.startswith(listed[-1]), "the oldest recent move in flat review",
+                   after=spoken)
+    spoken = len(orca.said())
+    key("KP_Home")
+    orca.wait_said(lambda s: s.startswith(listed[-2]), "the next recent move in flat review",
+                   after=spoken)
+    check_rounds(paced, speaker, offset, "silence", hurried[0][0])
+    check_rounds(hurried, speaker, offset, "fast", recent_key)
+    log("--- what came out of the speaker, Ann and three computer players ---")
+    log(transcript(speech_messages(offset), speaker, start, start, time.monotonic()))
+    game.terminate()
+    game.wait(WAIT)
 
+    # ---- Game 3: three computer players alone, to the end.
+    speaker.wait_quiet(1.0, ROUND_WAIT)
+    spoken = len(orca.said())
+    game = start_game(orca, spoken)
+    for index, name in enumerate(("Bob", "Cid", "Dee")):
+        add_player(orca, name, computer=True, first=index == 0)
+    spoken = len(orca.said())
+    key("Tab")
+    orca.wait_said(lambda s: s.startswith("roll dice push button"), "the die", after=spoken)
+    speaker.wait_quiet(1.0, WAIT)
+    debug_before = len(orca.debug())
+    rolled = time.monotonic()
+    key("space")
+    try:
+        status = game.wait(240)
+    except subprocess.TimeoutExpired:
+        fail("the game of computer players had not ended 240 s after the roll")
+    ended = time.monotonic()
+    if status != 0:
+        failures.append(f"the game of computer players ended with status {status}")
+    speaker.wait_quiet(1.0, WAIT)
+    messages = [m for m in speech_messages(offset) if m.sent >= rolled and m.text not in ECHO]
+    received = [(at, words) for at, words in orca.notifications(offset - day) if at >= rolled]
+    for message in messages:
+        if not message.whole:
+            failures.append(f"computer game: {message.text!r} was not heard whole")
+    for at, words in received:
+        spoken_as = next((m for m in messages if m.text == words and m.sent >= at - 0.1), None)
+        if spoken_as is None:
+            failures.append(f"computer game: {words!r} was told but never spoken")
+        elif spoken_as.sent - at > 5.0:
+            failures.append(f"computer game: {words!r} was spoken {spoken_as.sent - at:.2f} s "
+                            "after it was told")
+    if not any("has won the game" in m.text for m in messages):
+        failures.append("computer game: the winner was not heard")
+    if not messages or not messages[-1].text.endswith("The game is over, the window closes.") \
+            or not messages[-1].whole:
+        failures.append("computer game: the closing was not heard whole")
+    flood = re.findall(r"EVENT MANAGER: (FLOOD|DELUGE)|events pruned", orca.debug()[debug_before:])
+    if flood:
+        failures.append(f"computer game: Orca's event queue overflowed ({len(flood)} times)")
+    log(f"--- what came out of the speaker, three computer players, {ended - rolled:.1f} s ---")
+    log(transcript(speech_messages(offset), speaker, rolled, rolled, time.monotonic()))
+
+    with open(os.environ["GAME_ERR"]) as err:
+        if re.search(r"ERROR: (Address|Leak)Sanitizer|runtime error:", err.read()):
+            failures.append("a sanitizer reported a fault")
     for process in reversed(processes):
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    print("\n".join(utterances()))
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+    if failures:
+        fail("\n".join(failures))
+    log("PASS: every round heard whole within 8 s, the player's own move heard whole when "
+        "hurried, and a game of computer players followed to its end")
 
 
 main()

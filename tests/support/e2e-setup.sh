@@ -4,10 +4,10 @@
 #   require_tools TOOL...    fails, naming the install step, unless each tool
 #                            is on the PATH (or is an executable path)
 #   require_pyatspi          likewise for the accessibility bus's Python binding
-#   make_work_dir            sets `work` to a new folder; at exit the server
-#                            whose pid is in `server_pid` is stopped, the
-#                            folder copied to `keep_work_in` when that is set,
-#                            and removed
+#   make_work_dir            sets `work` to a new folder; at exit the servers
+#                            whose pids are in `server_pid` and `helper_pids`
+#                            are stopped, the folder copied to `keep_work_in`
+#                            when that is set, and removed
 require_tools() {
   local tool
   for tool in "$@"; do
@@ -28,10 +28,13 @@ make_work_dir() {
 }
 
 remove_work_dir() {
-  if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
-    kill "$server_pid" 2>/dev/null
-    wait "$server_pid" 2>/dev/null
-  fi
+  local pid
+  for pid in ${helper_pids:-} $server_pid; do
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
   if [ -n "${keep_work_in:-}" ]; then
     cp -r "$work" "$keep_work_in"
   fi

@@ -46,17 +46,17 @@ struct MoveCase {
   std::vector<std::string> expected;
 };
 
-TEST_F(NarrationTest, AHumansMoveIsOneShortSentence) {
+TEST_F(NarrationTest, AHumansMoveIsToldAsTheTokenLandsThenWhatItCost) {
   const MoveCase cases[] = {
       {"to a free space", 0, 1000, false, {"Ann 3 Elves Keep.", "Bob's turn."}},
-      {"past GO", 23, 1000, false, {"Ann 3 Druids Camp plus 200.", "Bob's turn."}},
-      {"onto GO", 22, 1000, false, {"Ann 3 GO plus 200.", "Bob's turn."}},
-      {"paying rent", 0, 1000, true, {"Ann 3 Elves Keep paid Bob 50.", "Bob's turn."}},
+      {"past GO", 23, 1000, false, {"Ann 3 Druids Camp.", "Plus 200.", "Bob's turn."}},
+      {"onto GO", 22, 1000, false, {"Ann 3 GO.", "Plus 200.", "Bob's turn."}},
+      {"paying rent", 0, 1000, true, {"Ann 3 Elves Keep.", "Paid Bob 50.", "Bob's turn."}},
       {"into bankruptcy, deciding the game",
        0,
        30,
        true,
-       {"Ann 3 Elves Keep paid Bob 30 bankrupt, Bob has won the game.", "Bob's turn."}},
+       {"Ann 3 Elves Keep.", "Paid Bob 30, bankrupt, Bob has won the game.", "Bob's turn."}},
   };
   // Two humans, so each move is said with its mover's name: Ann rolls 3 and
   // Bob is next, on GO, where nothing is offered.
@@ -71,7 +71,17 @@ TEST_F(NarrationTest, AHumansMoveIsOneShortSentence) {
     stand("Ann", c.from, c.money);
     logic().set_cur_player("Ann");
     heard();
+    // Where Ann lands is told before her trail fades, that is before the first pause.
+    std::vector<std::string> before_fade;
+    pause().on_pause([&](int) {
+      if (before_fade.empty()) {
+        before_fade = told(canvas());
+      }
+    });
     roll(3);
+    pause().on_pause({});
+    ASSERT_FALSE(before_fade.empty());
+    EXPECT_EQ(before_fade.back(), c.expected.front());
     EXPECT_EQ(heard(), c.expected);
   }
 }
@@ -112,7 +122,7 @@ TEST_F(NarrationTest, ARoundThatWouldRunLongIsToldBriefly) {
   random().push({6, 10, 10, 4, 10, 10, 6, 10, 1});
   click("roll dice");
   EXPECT_EQ(heard(), (std::vector<std::string>{
-                         "6 Elves Keep for sale plus 200.",
+                         "6 Elves Keep for sale.", "Plus 200.",
                          "Bob buys, 4 Ogres Pit paid Cid, Cid buys, 6 Trolls Tower, Dee buys, 1 "
                          "Mimics Mouth."}));
 }
@@ -235,6 +245,11 @@ TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
   };
   EXPECT_TRUE(said("gets a fortune of 100000"));
   EXPECT_TRUE(said("has won the game"));
+  for (const Player& player : game().get_all_players()) {
+    if (player.get_balance() == 0) {
+      EXPECT_TRUE(said(player.get_name() + " is bankrupt")) << player.get_name();
+    }
+  }
   EXPECT_TRUE(sentences.back().sentence.ends_with(Narration::closing_sentence()));
 }
 
