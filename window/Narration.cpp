@@ -126,6 +126,7 @@ void Narration::move_begins(const std::string& mover, int die) {
   // bought there, are known now; what landing costs or pays follows.
   _computer_turns.clear();
   _round_news.clear();
+  _own_outcome.clear();
   _round_ms = 0;
   const GameSpace& space =
       _tollmark.get_game_space_object((player.get_position() + die) % kBoardSize);
@@ -149,7 +150,15 @@ void Narration::move_ended(const std::string& winner) {
   if (is_human(move.mover)) {
     std::vector<std::string> parts = phrases::outcome(move);
     parts.push_back(won);
-    tell(phrases::sentence(parts));
+    const PlayerMap& players = get_players(_tollmark);
+    const std::optional<std::size_t> next = next_turn(players, players.index_of(move.mover));
+    if (next && players.at_index(*next).get_ai() && humans_playing()) {
+      // Said with the computer players' moves, which follow at once: one
+      // sentence less to wait between.
+      _own_outcome = phrases::sentence(parts);
+    } else {
+      tell(phrases::sentence(parts));
+    }
     return;
   }
   if (_computer_turns.empty() || _computer_turns.back().player != move.mover ||
@@ -204,19 +213,26 @@ void Narration::turn_comes_to_human(const std::string& name) {
   // after the round's last sentence too, which about makes up for what they
   // may fall short.
   constexpr int kRoundBudgetMs = 7900;
-  const auto said = [this](bool brief) {
+  const auto said = [this](phrases::Detail detail) {
     std::vector<std::string> parts;
     for (const phrases::ComputerTurn& turn : _computer_turns) {
-      parts.push_back(phrases::computer_turn(turn, brief));
+      parts.push_back(phrases::computer_turn(turn, detail));
     }
     parts.insert(parts.end(), _round_news.begin(), _round_news.end());
-    return phrases::sentence(parts);
+    const std::string moves = phrases::sentence(parts, detail == phrases::Detail::tight);
+    return _own_outcome.empty() || moves.empty() ? _own_outcome + moves
+                                                 : _own_outcome + " " + moves;
   };
-  std::string round = said(false);
-  if (_round_ms + phrases::speech_ms(round) > kRoundBudgetMs) {
-    round = said(true);
+  std::string round;
+  for (const phrases::Detail detail :
+       {phrases::Detail::full, phrases::Detail::brief, phrases::Detail::tight}) {
+    round = said(detail);
+    if (_round_ms + phrases::speech_ms(round) <= kRoundBudgetMs) {
+      break;
+    }
   }
   tell(round);
+  _own_outcome.clear();
   _computer_turns.clear();
   _round_news.clear();
   _news.clear();

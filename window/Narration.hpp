@@ -98,6 +98,8 @@ class Narration {
   // else happened meanwhile (a fortune, the winner).
   std::vector<phrases::ComputerTurn> _computer_turns;
   std::vector<std::string> _round_news;
+  // What the rules did to the human who rolled, when computer players move next.
+  std::string _own_outcome;
   // How long what was told of the round so far takes to say.
   int _round_ms = 0;
   // Whether the human who rolls next was told, with their own move, that

@@ -45,13 +45,16 @@ std::size_t spoken_length(long long number) {
 
 }  // namespace
 
-std::string sentence(const std::vector<std::string>& parts) {
+std::string sentence(const std::vector<std::string>& parts, bool tight) {
   std::string said;
   for (const std::string& part : parts) {
     if (part.empty()) {
       continue;
     }
-    said += said.empty() ? part : ", " + part;
+    if (!said.empty()) {
+      said += tight && std::isdigit(static_cast<unsigned char>(part[0])) ? " " : ", ";
+    }
+    said += part;
   }
   if (said.empty()) {
     return said;
@@ -81,20 +84,23 @@ std::vector<std::string> outcome(const MoveRecord& move) {
   return parts;
 }
 
-std::string computer_turn(const ComputerTurn& turn, bool brief) {
-  std::string said = turn.player;
+std::string computer_turn(const ComputerTurn& turn, Detail detail) {
+  const bool brief = detail != Detail::full;
+  std::string said;
   if (!turn.bought.empty()) {
-    said += brief ? " buys" : " buys " + turn.bought;
+    said = turn.player + (brief ? " buys" : " buys " + turn.bought);
     if (!turn.moved) {
       return said;
     }
-    said += ",";
+    said += ", ";
+  } else if (detail != Detail::tight) {
+    said = turn.player + " ";
   }
   if (!turn.moved) {
-    return said;
+    return turn.player;
   }
   const MoveRecord& move = turn.move;
-  said += " " + std::to_string(move.die) + " " + turn.place;
+  said += std::to_string(move.die) + " " + turn.place;
   if (move.go_payout > 0 && !brief) {
     said += " plus " + money(move.go_payout);
   }

@@ -15,8 +15,9 @@
 namespace tollmark::phrases {
 
 // Parts of one sentence: {"Ann 4 Fairy Meadow", "Bob has won the game"}
-// make "Ann 4 Fairy Meadow, Bob has won the game."
-std::string sentence(const std::vector<std::string>& parts);
+// make "Ann 4 Fairy Meadow, Bob has won the game." Tight, a part that starts
+// with its die follows the one before without a pause: the number parts them.
+std::string sentence(const std::vector<std::string>& parts, bool tight = false);
 
 // Where a player's own roll takes them, for the player who rolled, said as
 // the token lands: "4 Fairy Meadow for sale", "Ann 6 Halfling Holm". The
@@ -35,11 +36,18 @@ struct ComputerTurn {
   std::string place;
   bool paid_a_human = false;
 };
-// "Cid buys Lichs Domain, 2 Ogres Pit paid Ann 100". Brief, for a round that
-// would run long: no space name with a purchase (it is where the player was
-// last heard of), no GO payout, and no amount in a rent paid to another
-// computer player.
-std::string computer_turn(const ComputerTurn& turn, bool brief);
+// How much of a turn is said: a round that would run long is told briefly,
+// and one that would still run long, tightly.
+enum class Detail {
+  full,   // "Cid buys Lichs Domain, 2 Ogres Pit paid Bob 200"
+  brief,  // no space name with a purchase (it is where the player was last heard
+          // of), no GO payout, no amount in a rent paid to another computer
+          // player: "Cid buys, 2 Ogres Pit paid Bob"
+  tight,  // besides, no name but with a purchase: the computer players move in
+          // turn order, which the player knows: "2 Ogres Pit paid Bob"; and no
+          // pause between turns
+};
+std::string computer_turn(const ComputerTurn& turn, Detail detail);
 
 // The recent moves, in full: "Ann rolled 4 to Fairy Meadow, paid 75 rent to
 // Bob, has 925".

@@ -58,6 +58,18 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
 
+# Orca's commands that repeat its last notifications are unbound until a
+# player binds them in Orca's preferences: F8 and F7 here, and nothing else
+# differs from Orca's defaults.
+mkdir -p "$XDG_DATA_HOME/orca"
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'CONF'
+{"general": {"firstStart": false},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+   "keybindings": {"repeatLastNotificationMessageHandler": [["F8", "365", "0", "1"]],
+                   "repeatPreviousNotificationMessageHandler": [["F7", "365", "0", "1"]]}}},
+ "pronunciations": {}, "keybindings": {}}
+CONF
+
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
   -L "module-null-sink sink_name=speaker" -L "module-native-protocol-unix" &
 pulse_pid=$!

@@ -15,7 +15,8 @@ Three games:
   2. The same game on, eight rounds with Space pressed 3 s after each roll:
      Ann's own move, with its offer, is heard whole each time; what the next
      key cut off is in the list of recent moves, which the game's key reads
-     out and Orca's flat review reaches.
+     out and Orca's flat review reaches, and Orca's commands that repeat its
+     last notifications say them again.
   3. Three computer players alone, to the end: speech never lags play by
      more than 5 s, Orca drops nothing, and the winner and the closing are
      heard whole before the program ends by itself.
@@ -40,7 +41,7 @@ import pyatspi
 
 WAIT = 20  # seconds for a reply to a key
 ROUND_WAIT = 60  # a round of four players, and its speech
-ECHO = ("space", "tab", "F2", "F 2", "insert")  # Orca's echo of the keys pressed
+ECHO = ("space", "tab", "F2", "F 2", "F7", "F 7", "F8", "F 8", "insert")  # Orca's echo of the keys pressed
 OWN_MOVE = re.compile(r"([1-6]) (.+?)( for sale)?( plus \d+)?( paid .*)?\.$")
 
 game_binary, work = sys.argv[1], sys.argv[2]
@@ -471,6 +472,13 @@ def main():
     key("KP_Home")
     orca.wait_said(lambda s: s.startswith(listed[-2]), "the next recent move in flat review",
                    after=spoken)
+    # Orca's own commands say the last notifications again, word for word.
+    told = [words for _, words in orca.notifications(offset - day)]
+    for replay, told_as in (("F8", told[-1]), ("F7", told[-2])):
+        spoken = len(orca.said())
+        key(replay)
+        orca.wait_said(lambda s: s.rstrip(".") == told_as.rstrip("."),
+                       f"{told_as!r} again at {replay}", after=spoken)
     check_rounds(paced, speaker, offset, "silence", hurried[0][0])
     check_rounds(hurried, speaker, offset, "fast", recent_key)
     log("--- what came out of the speaker, Ann and three computer players ---")

@@ -116,15 +116,40 @@ TEST_F(NarrationTest, ARoundThatWouldRunLongIsToldBriefly) {
   own("Cid", 13);  // Ogres Pit, rent 200
   logic().set_cur_player("Ann");
   heard();
-  // Ann passes GO. Each computer player buys where it stands (Bob and Cid
+  // Ann passes GO, which is said with the computer players' moves, as they
+  // follow at once. Each computer player buys where it stands (Bob and Cid
   // neither save, 10, nor pass, 10; Dee has no saving to decide, and does
   // not pass, 10), then rolls: Bob onto Cid's Ogres Pit.
   random().push({6, 10, 10, 4, 10, 10, 6, 10, 1});
   click("roll dice");
   EXPECT_EQ(heard(), (std::vector<std::string>{
-                         "6 Elves Keep for sale.", "Plus 200.",
-                         "Bob buys, 4 Ogres Pit paid Cid, Cid buys, 6 Trolls Tower, Dee buys, 1 "
-                         "Mimics Mouth."}));
+                         "6 Elves Keep for sale.",
+                         "Plus 200. Bob buys, 4 Ogres Pit paid Cid, Cid buys, 6 Trolls Tower, Dee "
+                         "buys, 1 Mimics Mouth."}));
+}
+
+TEST_F(NarrationTest, ARoundStillTooLongIsToldTightly) {
+  add_player("Ann");
+  for (const char* name : {"Bob", "Cid", "Dee"}) {
+    add_player(name, "", true);
+  }
+  stand("Bob", 16, 1000);  // on Trolls Tower, free
+  stand("Cid", 19, 1000);  // on Wyvern Woods, free
+  stand("Dee", 1, 1000);   // on Druids Camp, free
+  stand("Ann", 22, 100000);
+  own("Ann", 5);  // Ghouls Gate, rent 75
+  logic().set_cur_player("Ann");
+  heard();
+  // Ann passes GO; nobody buys (Bob and Cid pass, 1; Dee saves, 1); Bob and
+  // Cid land on Werewolf Ridge, Dee on Ann's Ghouls Gate.
+  random().push({6, 1, 5, 1, 2, 1, 4});
+  click("roll dice");
+  // The computer players' names are left to the turn order, and their moves
+  // follow one another without a pause.
+  EXPECT_EQ(heard(),
+            (std::vector<std::string>{
+                "6 Elves Keep for sale.",
+                "Plus 200. 5 Werewolf Ridge 2 Werewolf Ridge 4 Ghouls Gate paid Ann 75."}));
 }
 
 TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
@@ -151,18 +176,20 @@ struct TurnCase {
   bool paid_a_human;
   const char* full;
   const char* brief;
+  const char* tight;
 };
 
-TEST(ComputerTurnPhrasesTest, BriefLeavesOutWhatAHumanLeastNeeds) {
+TEST(ComputerTurnPhrasesTest, ShorterFormsLeaveOutWhatAHumanLeastNeeds) {
   const TurnCase cases[] = {
-      {"plain", "", 3, 3, 0, "", false, "Bob 3 Elves Keep", "Bob 3 Elves Keep"},
+      {"plain", "", 3, 3, 0, "", false, "Bob 3 Elves Keep", "Bob 3 Elves Keep", "3 Elves Keep"},
       {"a purchase first", "Ghouls Gate", 2, 7, 0, "", false, "Bob buys Ghouls Gate, 2 Goblin Cave",
-       "Bob buys, 2 Goblin Cave"},
-      {"past GO", "", 4, 1, 200, "", false, "Bob 4 Druids Camp plus 200", "Bob 4 Druids Camp"},
+       "Bob buys, 2 Goblin Cave", "Bob buys, 2 Goblin Cave"},
+      {"past GO", "", 4, 1, 200, "", false, "Bob 4 Druids Camp plus 200", "Bob 4 Druids Camp",
+       "4 Druids Camp"},
       {"rent to a computer player", "", 3, 3, 0, "Cid", false, "Bob 3 Elves Keep paid Cid 50",
-       "Bob 3 Elves Keep paid Cid"},
+       "Bob 3 Elves Keep paid Cid", "3 Elves Keep paid Cid"},
       {"rent to a human", "", 3, 3, 0, "Ann", true, "Bob 3 Elves Keep paid Ann 50",
-       "Bob 3 Elves Keep paid Ann 50"},
+       "Bob 3 Elves Keep paid Ann 50", "3 Elves Keep paid Ann 50"},
   };
   const std::vector<std::string> names = fantasy_theme();
   for (const TurnCase& c : cases) {
@@ -179,8 +206,9 @@ TEST(ComputerTurnPhrasesTest, BriefLeavesOutWhatAHumanLeastNeeds) {
     turn.move.rent = std::string(c.creditor).empty() ? 0 : 50;
     turn.place = names[static_cast<std::size_t>(c.to - 1)];
     turn.paid_a_human = c.paid_a_human;
-    EXPECT_EQ(phrases::computer_turn(turn, false), c.full);
-    EXPECT_EQ(phrases::computer_turn(turn, true), c.brief);
+    EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::full), c.full);
+    EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::brief), c.brief);
+    EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::tight), c.tight);
   }
 }
 
