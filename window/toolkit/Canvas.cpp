@@ -518,7 +518,8 @@ long long Canvas::paused_ms() const {
 }
 
 void Canvas::keep_window_for_reader(int ms) {
-  _impl->top.keep_window_for_reader(ms);
+  _impl->top.keep_window_for_reader(
+      ms, [view = _impl->view] { return !view || view->notices().latest_taken(); });
 }
 
 int Canvas::random_int(int low, int high) {

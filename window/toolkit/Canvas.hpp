@@ -169,8 +169,9 @@ class Canvas {
   // however fast the machine draws.
   long long paused_ms() const;
   // When the game closes its window by itself while a reader listens, the
-  // window stays for this long first (within a bound), so that the reader
-  // can finish speaking: it stops when the window goes.
+  // window stays until the reader has taken the last thing announced, then
+  // for this long (within a bound), so that the reader can finish speaking:
+  // it stops when the window goes.
   void keep_window_for_reader(int ms);
   // A uniform whole number from `low` to `high`, both included.
   int random_int(int low, int high);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "window/toolkit/QtText.hpp"
@@ -68,6 +70,7 @@ struct TopLevel::Impl {
   bool closed = false;
   bool in_event_loop = false;
   int reader_grace_ms = 0;
+  std::function<bool()> reader_has_it;
   QEventLoop* reader_grace = nullptr;  // while the window waits for a reader
   std::unique_ptr<Window> window;
 
@@ -164,10 +167,24 @@ void TopLevel::close() {
     // fetches the words of what it was told from this process: so the window
     // stays, answering it, until the last sentences have been spoken. Input
     // is handled meanwhile, so that a close from the user is not held back.
+    // On a busy machine the reader may take a while to ask for the words, so
+    // the time it needs to say them runs from when it has.
     QEventLoop answering;
     _impl->reader_grace = &answering;
-    QTimer::singleShot(std::min(_impl->reader_grace_ms, kMaxReaderGraceMs), &answering,
-                       &QEventLoop::quit);
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<qint64> taken_at;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &answering, [&] {
+      if (!taken_at && (!_impl->reader_has_it || _impl->reader_has_it())) {
+        taken_at = waited.elapsed();
+      }
+      if ((taken_at && waited.elapsed() - *taken_at >= _impl->reader_grace_ms) ||
+          waited.elapsed() >= kMaxReaderGraceMs) {
+        answering.quit();
+      }
+    });
+    watch.start(20);
     answering.exec();
     _impl->reader_grace = nullptr;
   }
@@ -183,8 +200,9 @@ bool TopLevel::is_closing() const {
   return _impl->closed || _impl->reader_grace != nullptr;
 }
 
-void TopLevel::keep_window_for_reader(int ms) {
+void TopLevel::keep_window_for_reader(int ms, std::function<bool()> taken) {
   _impl->reader_grace_ms = ms;
+  _impl->reader_has_it = std::move(taken);
 }
 
 RandomSource& TopLevel::random() {

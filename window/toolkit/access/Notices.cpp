@@ -42,10 +42,18 @@ void Notices::tell(const std::string& sentence) {
   notice->words.name = to_qstring(sentence);
   notice->children.push_back(&notice->words);
   _notices.push_back(std::move(notice));
+  _latest_taken = false;
   if (QAccessible::isActive()) {  // else nobody listens: not even the interfaces are made
     QAccessibleEvent shown(interface_of(_notices.back()->notice), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
   }
+}
+
+QString Notices::name_of(const ReadingNode& node) const {
+  if (!_notices.empty() && &node == &_notices.back()->words) {
+    _latest_taken = true;
+  }
+  return node.name;
 }
 
 std::vector<std::string> Notices::told() const {

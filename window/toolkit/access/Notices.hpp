@@ -30,11 +30,13 @@ class Notices final : public NodeTree {
   void tell(const std::string& sentence);
   // The latest sentences told, oldest first.
   std::vector<std::string> told() const;
+  // Whether a reader has asked for the words of the latest.
+  bool latest_taken() const { return _latest_taken; }
 
   QAccessibleInterface* parent_of(const ReadingNode& node) override;
   const std::vector<ReadingNode*>& children_of(const ReadingNode& node) const override;
   QAccessibleInterface* interface_of(ReadingNode& node) override;
-  QString name_of(const ReadingNode& node) const override { return node.name; }
+  QString name_of(const ReadingNode& node) const override;
   QRect screen_rect(const ReadingNode&) const override { return {}; }
   QWidget& host_widget() const override { return _host; }
 
@@ -51,6 +53,7 @@ class Notices final : public NodeTree {
   // The latest, oldest first: a reader busy with earlier ones may ask for
   // these a while after they were told, and each keeps its own words.
   std::deque<std::unique_ptr<Notice>> _notices;
+  mutable bool _latest_taken = false;
 };
 
 }  // namespace tollmark::toolkit
