@@ -207,11 +207,9 @@ void Narration::fortune(const std::string& winner) {
 }
 
 void Narration::turn_comes_to_human(const std::string& name) {
-  // The computer players' part, brief if in full it would make the round
-  // longer than a player waits for.
-  // The eight seconds a player gives a round: the estimates count a gap
-  // after the round's last sentence too, which about makes up for what they
-  // may fall short.
+  // The computer players' part, in as much detail as fits the eight seconds
+  // a player gives a round. The estimates count a gap after the round's last
+  // sentence too, which about makes up for what they may fall short.
   constexpr int kRoundBudgetMs = 7900;
   const auto said = [this](phrases::Detail detail) {
     std::vector<std::string> parts;
