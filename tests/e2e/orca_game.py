@@ -42,7 +42,7 @@ import pyatspi
 WAIT = 20  # seconds for a reply to a key
 ROUND_WAIT = 60  # a round of four players, and its speech
 ECHO = ("space", "tab", "F2", "F 2", "F7", "F 7", "F8", "F 8", "insert")  # Orca's echo of the keys pressed
-OWN_MOVE = re.compile(r"([1-6]) (.+?)( for sale)?( plus \d+)?( paid .*)?\.$")
+OWN_MOVE = re.compile(r"([1-6]) ([A-Z][A-Za-z' ]*?)( for sale)?\.$")
 
 game_binary, work = sys.argv[1], sys.argv[2]
 processes = []
@@ -267,6 +267,13 @@ def named(name):
     return find(app, lambda node: node.name == name) if app else None
 
 
+def named_starting(start):
+    app = desktop_app()
+    found = find(app, lambda node: node.name.startswith(start)
+                 and node.getRole() == pyatspi.ROLE_IMAGE) if app else None
+    return found.name if found else None
+
+
 def roll_dice_back():
     """Whether the die is on the board again, that is the turn is back with Ann."""
     button = named("roll dice")
@@ -326,6 +333,11 @@ def round_report(messages, speaker, roll, next_key):
     """What followed one roll: the sentences (the keys' echo aside), the
     first word's delay and how long the round's speech lasted."""
     told = [m for m in messages if roll <= m.sent < next_key and m.text not in ECHO]
+    # What was queued before the key can reach the synthesizer in the very
+    # instant the key stops it: that is the round before's, cut by this key.
+    while told and told[0].stopped is not None and told[0].stopped - roll < 0.5 \
+            and not OWN_MOVE.fullmatch(told[0].text):
+        told.pop(0)
     if not told:
         return told, None, None
     first = speaker.sound_between(told[0].sent - 0.05, next_key)
@@ -345,6 +357,18 @@ def transcript(messages, speaker, zero, begin, end):
         state = "whole" if message.whole else ("cut" if message.stopped else "?")
         lines.append(f"  {at - zero:7.2f} s  {state:5}  {message.text}")
     return "\n".join(lines)
+
+
+def check_against_window(own):
+    """What was said of Ann's move is what the window reads once the round
+    is over: the die, and her token's place."""
+    die, place = OWN_MOVE.fullmatch(own).group(1, 2)
+    wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
+    if named(f"die, {die}") is None:
+        failures.append(f"Orca said Ann rolled {die}; the window's die reads otherwise")
+    token = named_starting("Ann, ")
+    if token is None or f", on {place}" not in token:
+        failures.append(f"Orca said Ann landed on {place}; her token reads {token!r}")
 
 
 def play_rounds(orca, speaker, offset, pacing, rolls, bought):
@@ -378,6 +402,8 @@ def play_rounds(orca, speaker, offset, pacing, rolls, bought):
             continue
         if pacing == "fast":
             time.sleep(max(0.0, pressed + 3 - time.monotonic()))
+        else:
+            check_against_window(own)
         rounds.append((pressed, None))
     wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
     speaker.wait_quiet(1.0, ROUND_WAIT)
