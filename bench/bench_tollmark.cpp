@@ -28,8 +28,8 @@
 
 #include "rules/Vaultacre.hpp"
 #include "tools/OffscreenGame.hpp"
+#include "tools/QtAccess.hpp"
 #include "window/GUI_Hub.hpp"
-#include "window/toolkit/QtAccess.hpp"
 
 namespace tollmark {
 namespace {
@@ -110,9 +110,21 @@ class BenchGame {
   }
 
   // The usual table: four humans, with the first frame drawn.
-  void add_four_players() {
-    for (const char* name : {"Bonk", "Finn", "Lenore", "Grunx"}) {
-      add_player(name);
+  void add_four_players() { add_players(4, true); }
+  // `count` humans, Bonk first; all on GO (a crowd), or Bonk alone there and
+  // the others down the board's left column, one to a space; with the first
+  // frame drawn.
+  void add_players(int count, bool crowd) {
+    static const char* const kNames[] = {"Bonk",  "Finn", "Lenore", "Grunx",
+                                         "Perry", "Quin", "Rowan",  "Sybil"};
+    for (int i = 0; i < count; ++i) {
+      add_player(kNames[i]);
+    }
+    if (!crowd) {
+      constexpr double kStep = 101.25;
+      for (int i = 1; i < count; ++i) {
+        canvas().move(*game().get_player_object(kNames[i]).get_gui_element(), 0, kStep * i);
+      }
     }
     canvas().force_redraw();
   }
@@ -283,13 +295,16 @@ BENCHMARK(BM_MoveWithRoster)
 // ---- Redraws -------------------------------------------------------------------
 
 // One step of a fade: a marker deleted and the forced redraw that shows it.
+// With range(0) players, all on GO where the marker goes when range(1) is 1
+// (a crowd), or spread, the marker on a space of its own, when it is 0.
 void BM_FadeRedraw(benchmark::State& state) {
   BenchGame bench;
-  bench.add_four_players();
+  const bool crowd = state.range(1) == 1;
+  bench.add_players(static_cast<int>(state.range(0)), crowd);
   Canvas& canvas = bench.canvas();
   PaintMeter meter(*qt_view(canvas).viewport());
   const std::vector<double> tile =
-      canvas.coords(*bench.game().get_game_space_object(3).get_gui_element());
+      canvas.coords(*bench.game().get_game_space_object(crowd ? 0 : 3).get_gui_element());
   for (auto _ : state) {
     state.PauseTiming();
     const ItemId marker =
@@ -302,13 +317,17 @@ void BM_FadeRedraw(benchmark::State& state) {
   }
   state.counters["painted_px"] = static_cast<double>(meter.area());
 }
-BENCHMARK(BM_FadeRedraw)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_FadeRedraw)
+    ->ArgsProduct({{4, 8}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 // A move's first redraw: a token walked six spaces with a marker on each
-// space it left, the die showing its new value and its button gone.
+// space it left, the die showing its new value and its button gone. With
+// range(0) players, who all stood on GO with it when range(1) is 1.
 void BM_MoveFirstRedraw(benchmark::State& state) {
   BenchGame bench;
-  bench.add_four_players();
+  bench.add_players(static_cast<int>(state.range(0)), state.range(1) == 1);
   Canvas& canvas = bench.canvas();
   GuiDiceButton& dice = bench.hub().get_dice_button();
   const ItemId token = *bench.game().get_player_object("Bonk").get_gui_element();
@@ -350,7 +369,10 @@ void BM_MoveFirstRedraw(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_MoveFirstRedraw)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_MoveFirstRedraw)
+    ->ArgsProduct({{4, 8}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 // The whole 1400x1080 canvas painted again, for comparison.
 void BM_FullRepaint(benchmark::State& state) {
@@ -404,8 +426,16 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       const std::string move = std::string("roster ") + size + ": one move";
       print_cpu(move.c_str(), std::string("BM_MoveWithRoster/") + size + "/process_time");
     }
-    print_cpu("forced redraw of a fade step", "BM_FadeRedraw");
-    print_cpu("first redraw of a move", "BM_MoveFirstRedraw");
+    for (const char* players : {"4", "8"}) {
+      for (const char* crowd : {"0", "1"}) {
+        const std::string where =
+            std::string(", ") + players + " players" + (crowd[0] == '1' ? " on GO" : " spread");
+        print_cpu(("fade step" + where).c_str(),
+                  std::string("BM_FadeRedraw/") + players + "/" + crowd + "/process_time");
+        print_cpu(("first redraw of a move" + where).c_str(),
+                  std::string("BM_MoveFirstRedraw/") + players + "/" + crowd + "/process_time");
+      }
+    }
     print_cpu("full repaint of the canvas", "BM_FullRepaint");
   }
 
@@ -432,7 +462,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
 
   void print_cpu(const char* label, const std::string& name) const {
     if (const Figures* figures = find(name)) {
-      std::printf("  %-34s %10.3f ms CPU\n", label, figures->cpu_ms);
+      std::printf("  %-44s %10.3f ms CPU\n", label, figures->cpu_ms);
     }
   }
 

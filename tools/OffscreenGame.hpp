@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "rules/Vaultacre.hpp"
+#include "tools/QtAccess.hpp"
 #include "window/GUI_Hub.hpp"
-#include "window/toolkit/QtAccess.hpp"
 
 namespace tollmark {
 

@@ -13,8 +13,8 @@
 
 #include "OffscreenGame.hpp"
 #include "rules/Vaultacre.hpp"
+#include "tools/QtAccess.hpp"
 #include "window/GUI_Hub.hpp"
-#include "window/toolkit/QtAccess.hpp"
 
 int main(int argc, char** argv) {
   using namespace tollmark;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
 namespace tollmark {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "tools/QtAccess.hpp"
 #include "window/BoardRing.hpp"
 #include "window/GUI_Hub.hpp"
-#include "window/toolkit/QtAccess.hpp"
 
 namespace tollmark {
 

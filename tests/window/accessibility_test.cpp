@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "GameFixture.hpp"
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
 namespace tollmark {
 namespace {
@@ -240,6 +242,74 @@ TEST_F(AccessibilityTest, TheDieKeepsTheKeyboardThroughTheComputersRound) {
   EXPECT_EQ(game().get_player_current_position("B"), 2);
   EXPECT_EQ(focused(), "roll dice");
   EXPECT_FALSE(find("roll dice")->state().invisible);
+}
+
+// What a reader is sent while it listens: each event's type and what it is about.
+class Listening {
+ public:
+  Listening() {
+    _heard = &_events;
+    _previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      QAccessibleInterface* about = event->accessibleInterface();
+      _heard->push_back({event->type(), about ? about->text(QAccessible::Name).toStdString() : ""});
+    });
+  }
+  ~Listening() {
+    QAccessible::installUpdateHandler(_previous);
+    _heard = nullptr;
+  }
+  Listening(const Listening&) = delete;
+  Listening& operator=(const Listening&) = delete;
+
+  struct Event {
+    QAccessible::Event type;
+    std::string about;
+  };
+  const std::vector<Event>& events() const { return _events; }
+
+ private:
+  static inline std::vector<Event>* _heard = nullptr;
+  std::vector<Event> _events;
+  QAccessible::UpdateHandler _previous = nullptr;
+  ReaderListening _listening;
+};
+
+TEST_F(AccessibilityTest, AComputerRoundTellsAReaderOnlyItsOutcome) {
+  add_player("A");
+  for (const char* name : {"B", "C", "D"}) {
+    add_player(name, "", true);
+  }
+  logic().set_cur_player("A");
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(focused(), "roll dice");
+  const Listening reader;
+  // While the round plays, only what is told unasked reaches the reader:
+  // the die does not go and come back, nothing is renamed move by move.
+  std::size_t during = 0;
+  pause().on_pause([&](int) {
+    for (; during < reader.events().size(); ++during) {
+      const Listening::Event& event = reader.events()[during];
+      EXPECT_EQ(event.type, QAccessible::ObjectShow) << event.about;
+    }
+  });
+  random().push({3, 2, 4, 5});  // A, then B, C and D from GO (no decision there)
+  press(Qt::Key_Space);
+  pause().on_pause({});
+  EXPECT_EQ(game().get_player_current_position("D"), 5);
+  // Then, once, what changed: each thing at most once, and no focus moved.
+  std::map<std::string, int> renamed;
+  for (std::size_t i = during; i < reader.events().size(); ++i) {
+    const Listening::Event& event = reader.events()[i];
+    EXPECT_NE(event.type, QAccessible::Focus) << event.about;
+    EXPECT_NE(event.type, QAccessible::StateChanged) << event.about;
+    if (event.type == QAccessible::NameChanged) {
+      EXPECT_EQ(++renamed[event.about], 1) << event.about;
+    }
+  }
+  EXPECT_TRUE(renamed.count("die, 5"));
+  EXPECT_TRUE(std::any_of(renamed.begin(), renamed.end(),
+                          [](const auto& name) { return name.first.starts_with("D, "); }));
+  EXPECT_EQ(focused(), "roll dice");
 }
 
 TEST_F(AccessibilityTest, ABankruptPlayersTokenAndSpacesReadAsSuch) {

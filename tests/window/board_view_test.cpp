@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "GameFixture.hpp"
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
 namespace tollmark {
 namespace {

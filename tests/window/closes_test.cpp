@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <iostream>
 #include <random>
@@ -123,6 +125,21 @@ TEST(ClosesTest, ClosingAtAnyPointStopsTheGameWhereItStands) {
     closed += ClosingGame(seed).play() ? 1 : 0;
   }
   std::cout << closed << " of 60 games closed by the test, the rest ended otherwise\n";
+}
+
+// While a screen reader listens, the game's own close waits for it to finish
+// speaking; a close from the player meanwhile ends that wait at once.
+TEST(ClosesTest, APlayersCloseEndsTheWaitForTheReaderAtOnce) {
+  OffscreenGame offscreen(1);
+  TopLevel& top = offscreen.window().top_level();
+  const ReaderListening reader;
+  top.keep_window_for_reader(5000, [] { return true; });
+  QTimer::singleShot(100, &top.widget(), [&top] { top.widget().close(); });
+  QElapsedTimer waited;
+  waited.start();
+  top.close();
+  EXPECT_TRUE(top.is_closed());
+  EXPECT_LT(waited.elapsed(), 1000);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "GameFixture.hpp"
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
 namespace tollmark {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "GameFixture.hpp"
 #include "Invariants.hpp"
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
 namespace tollmark {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "GameFixture.hpp"
+#include "tools/QtAccess.hpp"
 #include "window/GuiHub.hpp"
 #include "window/Narration.hpp"
 #include "window/Phrases.hpp"
-#include "window/toolkit/QtAccess.hpp"
 
 namespace tollmark {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "GameFixture.hpp"
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
 namespace tollmark {
 namespace {

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "GameFixture.hpp"
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
 namespace tollmark {
 namespace {

@@ -18,8 +18,8 @@
 
 #include "support/InstantPause.hpp"
 #include "support/ScriptedRandom.hpp"
+#include "tools/QtAccess.hpp"
 #include "window/toolkit/Canvas.hpp"
-#include "window/toolkit/QtAccess.hpp"
 #include "window/toolkit/TopLevel.hpp"
 
 namespace tollmark {

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "OffscreenGame.hpp"
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
 namespace tollmark {
 namespace {

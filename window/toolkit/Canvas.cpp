@@ -136,9 +136,11 @@ Canvas::Canvas(TopLevel& master, double width, double height)
     : _impl(std::make_unique<Impl>(master, width, height)) {}
 
 Canvas::~Canvas() {
+  // The window may outlive the canvas; its wait for a reader asks the view.
+  _impl->top.keep_window_for_reader(0, {});
   // The view refers to the scene, and the wrappers to widgets the scene owns:
   // view first, then the scene with its items and widgets.
-  delete _impl->view.data();
+  delete _impl->view;
   _impl->records.clear();
   _impl->scene.reset();
 }
@@ -149,9 +151,7 @@ ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
       std::make_unique<toolkit::RectItem>(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
   _impl->close_layer();
   _impl->scene->addItem(item.get());
-  if (_impl->view) {
-    _impl->view->add_cover(*item);
-  }
+  _impl->view->add_cover(*item);
   return _impl->add(Impl::Kind::rectangle, item.release(), {x1, y1, x2, y2}, style);
 }
 
@@ -225,31 +225,25 @@ std::optional<double> Canvas::font_size(ItemId id) const {
 }
 
 void Canvas::set_fill(ItemId id, const std::string& colour) {
-  auto* record = _impl->find(id);
-  // Setting the colour an item already has changes nothing on screen: skip the repaint.
-  if (!record || record->fill == colour) {
-    return;
-  }
-  record->fill = colour;
-  if (auto* shape = as_shape(record->item, record->kind == Impl::Kind::text)) {
-    shape->setBrush(make_brush(colour));
-  }
-  _impl->repaint_member(*record);
-  if (record->layer) {
-    record->layer->restyled(static_cast<toolkit::PolygonItem&>(*record->item));
-  }
+  _impl->recolour(id, &Impl::Record::fill, colour);
 }
 
 void Canvas::set_outline(ItemId id, const std::string& colour) {
-  auto* record = _impl->find(id);
-  if (!record || record->outline == colour) {
+  _impl->recolour(id, &Impl::Record::outline, colour);
+}
+
+void Canvas::Impl::recolour(ItemId id, std::string Record::*colour_of, const std::string& colour) {
+  Record* record = find(id);
+  // Setting the colour an item already has changes nothing on screen: skip the repaint.
+  if (!record || record->*colour_of == colour) {
     return;
   }
-  record->outline = colour;
-  if (auto* shape = as_shape(record->item, record->kind == Impl::Kind::text)) {
-    shape->setPen(make_pen(colour, record->width));
+  record->*colour_of = colour;
+  if (auto* shape = as_shape(record->item, record->kind == Kind::text)) {
+    shape->setBrush(make_brush(record->fill));
+    shape->setPen(make_pen(record->outline, record->width));
   }
-  _impl->repaint_member(*record);
+  repaint_member(*record);
   if (record->layer) {
     record->layer->restyled(static_cast<toolkit::PolygonItem&>(*record->item));
   }
@@ -262,9 +256,7 @@ void Canvas::set_text(ItemId id, const std::string& text) {
   }
   const std::string before = std::exchange(record->text, text);
   static_cast<toolkit::TextItem*>(record->item)->set_text(text, before);
-  if (_impl->view) {
-    _impl->view->reading().text_changed(id);
-  }
+  _impl->view->reading().text_changed(id);
 }
 
 void Canvas::move(ItemId id, double dx, double dy) {
@@ -284,11 +276,9 @@ void Canvas::remove(ItemId id) {
   if (found == _impl->records.end()) {
     return;
   }
-  if (_impl->view) {
-    _impl->view->reading().forget(id);
-    if (found->second.kind == Impl::Kind::rectangle) {
-      _impl->view->remove_cover(static_cast<const toolkit::RectItem&>(*found->second.item));
-    }
+  _impl->view->reading().forget(id);
+  if (found->second.kind == Impl::Kind::rectangle) {
+    _impl->view->remove_cover(static_cast<const toolkit::RectItem&>(*found->second.item));
   }
   toolkit::PolygonLayer* layer = found->second.layer;
   if (layer) {
@@ -387,14 +377,12 @@ Entry& Canvas::create_entry() {
 }
 
 void Canvas::name_reading_place(int place, const std::string& name) {
-  if (_impl->view) {
-    _impl->view->reading().name_place(place, name);
-  }
+  _impl->view->reading().name_place(place, name);
 }
 
 void Canvas::add_readable(ItemId id, int place, const std::string& name) {
   const Impl::Record* record = _impl->find(id);
-  if (record && _impl->view) {
+  if (record) {
     _impl->view->reading().add_item(id, record->item, record->group,
                                     record->kind == Impl::Kind::text, place, name);
   }
@@ -403,43 +391,31 @@ void Canvas::add_readable(ItemId id, int place, const std::string& name) {
 void Canvas::add_readable(PushButton& button, int place, const std::string& description) {
   QPushButton& widget = dynamic_cast<toolkit::ButtonImpl&>(button).button();
   widget.setAccessibleDescription(to_qstring(description));
-  if (_impl->view) {
-    _impl->view->reading().add_widget(widget, place);
-  }
+  _impl->view->reading().add_widget(widget, place);
 }
 
 void Canvas::add_readable(Entry& entry, int place, const std::string& name) {
   QLineEdit& widget = dynamic_cast<toolkit::EntryImpl&>(entry).edit();
   widget.setAccessibleName(to_qstring(name));
-  if (_impl->view) {
-    _impl->view->reading().add_widget(widget, place);
-  }
+  _impl->view->reading().add_widget(widget, place);
 }
 
 void Canvas::create_reading_list(int place, const std::string& name, double x1, double y1,
                                  double x2, double y2, std::size_t kept) {
-  if (_impl->view) {
-    _impl->view->reading().create_list(place, name,
-                                       QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), kept);
-  }
+  _impl->view->reading().create_list(place, name,
+                                     QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), kept);
 }
 
 void Canvas::add_reading_line(const std::string& line) {
-  if (_impl->view) {
-    _impl->view->reading().prepend_line(line);
-  }
+  _impl->view->reading().prepend_line(line);
 }
 
 void Canvas::bring_reader_up_to_date() {
-  if (_impl->view) {
-    _impl->view->reading().tell_changes();
-  }
+  _impl->view->reading().tell_changes();
 }
 
 void Canvas::announce(const std::string& sentence) {
-  if (_impl->view) {
-    _impl->view->notices().tell(sentence);
-  }
+  _impl->view->notices().tell(sentence);
 }
 
 void Canvas::create_key(const std::string& key, std::function<void()> on_press) {
@@ -458,27 +434,15 @@ void Canvas::Impl::press(const std::string& what, const std::function<void()>& c
   ++presses;
   // The canvas outlives every press: it goes only after the event loop.
   toolkit::run_guarded(top, what, callback);
-  if (view) {
-    view->reading().tell_changes();
-  }
+  view->reading().tell_changes();
 }
 
 void Canvas::set_reading_name(const std::string& name) {
-  if (_impl->view) {
-    _impl->view->setAccessibleName(to_qstring(name));
-  }
+  _impl->view->setAccessibleName(to_qstring(name));
 }
 
 void Canvas::set_reading(ItemId id, const std::string& name) {
-  if (_impl->view) {
-    _impl->view->reading().rename(id, name);
-  }
-}
-
-void Canvas::describe(ItemId id, const std::string& description) {
-  if (_impl->view) {
-    _impl->view->reading().describe(id, description);
-  }
+  _impl->view->reading().rename(id, name);
 }
 
 void Canvas::force_redraw() {
@@ -496,7 +460,7 @@ void Canvas::force_redraw() {
   if (top.is_closed()) {
     throw WindowClosed{};
   }
-  if (_impl->view && _impl->view->isVisible()) {
+  if (_impl->view->isVisible()) {
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(_impl->view->window(), &request);
   }
@@ -519,7 +483,7 @@ long long Canvas::paused_ms() const {
 
 void Canvas::keep_window_for_reader(int ms) {
   _impl->top.keep_window_for_reader(
-      ms, [view = _impl->view] { return !view || view->notices().latest_taken(); });
+      ms, [view = _impl->view] { return view->notices().latest_taken(); });
 }
 
 int Canvas::random_int(int low, int high) {

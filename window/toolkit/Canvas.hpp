@@ -134,10 +134,6 @@ class Canvas {
   void add_readable(ItemId id, int place, const std::string& name = {});
   void add_readable(PushButton& button, int place, const std::string& description = {});
   void add_readable(Entry& entry, int place, const std::string& name);
-  // What a reader hears of a readable item besides its name, such as who owns
-  // a space; a reader following the item is told when it changes, as it is
-  // when a readable text changes.
-  void describe(ItemId id, const std::string& description);
   // What a reader hears of a readable item instead of its `name`, or of a
   // text item instead of its present text; a reader following it is told.
   void set_reading(ItemId id, const std::string& name);

@@ -5,7 +5,6 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
-#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -51,7 +50,7 @@ struct Canvas::Impl {
   // Declared before the scene, so it outlives the items that paint from it.
   std::unique_ptr<toolkit::PolygonImages> polygon_images;
   std::unique_ptr<QGraphicsScene> scene;
-  QPointer<toolkit::CanvasView> view;  // a child of the window once made
+  toolkit::CanvasView* view;  // the window's child, made with the canvas
   // Looked up for every item a change touches, thousands at a time with a
   // large roster: hashed, not sorted.
   std::unordered_map<ItemId, Record> records;
@@ -84,6 +83,8 @@ struct Canvas::Impl {
   // place: polygons made after it stack above it, so they start a layer of their own.
   void close_layer() { open_layer = nullptr; }
   toolkit::PolygonLayer& join_layer(toolkit::PolygonItem& polygon);
+  // Sets the fill or the outline (`colour_of`) of an item.
+  void recolour(ItemId id, std::string Record::*colour_of, const std::string& colour);
   // After a grouped item's look changed: its group paints it, so the scene is
   // told where. Other items tell the scene themselves.
   void repaint_member(const Record& record);

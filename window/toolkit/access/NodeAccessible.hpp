@@ -40,8 +40,6 @@ class NodeAccessible final : public QAccessibleInterface, public ReadOnlyText {
     switch (kind) {
       case QAccessible::Name:
         return _tree.name_of(_node);
-      case QAccessible::Description:
-        return _node.description;
       default:
         return {};
     }

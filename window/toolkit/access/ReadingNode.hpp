@@ -35,15 +35,13 @@ struct ReadingNode {
   const QGraphicsItem* group = nullptr;  // places `item`, when it is a group's member
   bool is_text = false;
   QPointer<QWidget> widget;
-  QString name;          // a group's, a shape's, a line's; a text item reads its text
-  bool renamed = false;  // a text item that reads as `name` instead
-  QString description;
+  QString name;                      // a group's, a shape's, a line's; a text item reads its text
+  bool renamed = false;              // a text item that reads as `name` instead
   QRectF area;                       // a list's, on the canvas
   QAccessible::Id interface_id = 0;  // once a reader has asked for it
 
   // What a reader was last told of it, so that it is told only of changes.
   QString told_name;
-  QString told_description;
   bool told_showing = true;
 };
 

@@ -110,13 +110,6 @@ void ReadingOrder::add_widget(QWidget& widget, int place) {
   _sorted = false;
 }
 
-void ReadingOrder::describe(ItemId id, const std::string& description) {
-  if (Node* node = node_of(id)) {
-    node->description = to_qstring(description);
-    changed(*node);
-  }
-}
-
 void ReadingOrder::rename(ItemId id, const std::string& name) {
   if (Node* node = node_of(id)) {
     node->name = to_qstring(name);
@@ -244,13 +237,6 @@ void ReadingOrder::tell(Node& node) {
       QAccessible::updateAccessibility(&renamed);
     }
     node.told_name = name;
-  }
-  if (node.description != node.told_description) {
-    if (listening) {
-      QAccessibleEvent described(interface_of(node), QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&described);
-    }
-    node.told_description = node.description;
   }
 }
 

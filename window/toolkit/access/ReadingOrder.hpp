@@ -41,7 +41,6 @@ class ReadingOrder final : public NodeTree {
   void add_item(ItemId id, QGraphicsItem* item, const QGraphicsItem* group, bool is_text, int place,
                 const std::string& name);
   void add_widget(QWidget& widget, int place);
-  void describe(ItemId id, const std::string& description);
   void rename(ItemId id, const std::string& name);
   // A text item's text changed.
   void text_changed(ItemId id);

@@ -1,5 +1,8 @@
-#include "window/toolkit/QtAccess.hpp"
+#include "tools/QtAccess.hpp"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -32,6 +35,22 @@ QGraphicsItem* qt_item(Canvas& canvas, ItemId id) {
 bool on_canvas(const QWidget& widget) {
   const auto* placed = dynamic_cast<const toolkit::PlacedOnCanvas*>(&widget);
   return placed && placed->on_canvas() && widget.isVisibleTo(nullptr);
+}
+
+namespace {
+QPlatformAccessibility& platform_accessibility() {
+  QPlatformAccessibility* accessibility =
+      QGuiApplicationPrivate::platformIntegration()->accessibility();
+  Q_ASSERT(accessibility);
+  return *accessibility;
+}
+}  // namespace
+
+ReaderListening::ReaderListening() {
+  platform_accessibility().setActive(true);
+}
+ReaderListening::~ReaderListening() {
+  platform_accessibility().setActive(false);
 }
 
 std::vector<std::string> told(Canvas& canvas) {

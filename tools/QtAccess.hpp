@@ -33,6 +33,17 @@ QWidget& qt_widget(TopLevel& top);
 // Whether a placed widget stands on the canvas, where mouse and keyboard reach it.
 bool on_canvas(const QWidget& widget);
 
+// While it lives, Qt believes a screen reader listens, as the desktop's
+// accessibility bus tells it on a real display: change events are sent and
+// the game waits for a reader where it would.
+class ReaderListening {
+ public:
+  ReaderListening();
+  ~ReaderListening();
+  ReaderListening(const ReaderListening&) = delete;
+  ReaderListening& operator=(const ReaderListening&) = delete;
+};
+
 // The latest sentences told to a reader (Canvas::announce), oldest first.
 std::vector<std::string> told(Canvas& canvas);
 
