@@ -66,14 +66,6 @@ void GuiGameLogic::next_player_turn(const std::string& cur_player) {
   set_cur_player(players.at_index(*next).get_name());
 }
 
-void GuiGameLogic::check_if_bankrupt(const std::string& name) {
-  if (takes_turns(_tollmark.get_player_object(name))) {
-    set_cur_player(name);
-  } else {
-    next_player_turn(name);
-  }
-}
-
 void GuiGameLogic::set_cur_player(const std::optional<std::string>& name) {
   if (name) {
     _cur_player_name = *name;
@@ -237,14 +229,6 @@ bool GuiGameLogic::should_ai_buy_space() {
       _tollmark.get_player_account_balance(_cur_player_name), pos,
       get_spaces(_tollmark)[static_cast<std::size_t>(pos)]->get_purchase_amt(),
       _canvas.random_source());
-}
-
-bool GuiGameLogic::ai_should_keep_saving(Money bal, Money price) {
-  return tollmark::ai_should_keep_saving(bal, price, _canvas.random_source());
-}
-
-bool GuiGameLogic::is_space_prime_real_estate(Money bal, Money price) {
-  return tollmark::is_space_prime_real_estate(bal, price);
 }
 
 }  // namespace tollmark

@@ -25,7 +25,6 @@ class GuiGameLogic {
   // ---- Turns ----
   void move_player(int num_spaces);
   void next_player_turn(const std::string& cur_player);
-  void check_if_bankrupt(const std::string& name);
   void set_cur_player(const std::optional<std::string>& name = std::nullopt);
   void buy_space();
   void player_bankrupt(const std::string& name);
@@ -40,8 +39,6 @@ class GuiGameLogic {
   bool humans_active() const;
   void pick_arbitrary_winner();
   bool should_ai_buy_space();
-  bool ai_should_keep_saving(Money bal, Money price);
-  static bool is_space_prime_real_estate(Money bal, Money price);
 
   const std::string& get_cur_player_name() const { return _cur_player_name; }
   bool is_game_over() const { return _game_over; }

@@ -360,12 +360,10 @@ def transcript(messages, speaker, zero, begin, end):
 
 
 def check_against_window(own):
-    """What was said of Ann's move is what the window reads once the round
-    is over: the die, and her token's place."""
-    die, place = OWN_MOVE.fullmatch(own).group(1, 2)
+    """Where Orca said Ann landed is where her token reads once the round is
+    over (the die by then shows the last computer player's roll)."""
+    place = OWN_MOVE.fullmatch(own).group(2)
     wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
-    if named(f"die, {die}") is None:
-        failures.append(f"Orca said Ann rolled {die}; the window's die reads otherwise")
     token = named_starting("Ann, ")
     if token is None or f", on {place}" not in token:
         failures.append(f"Orca said Ann landed on {place}; her token reads {token!r}")
