@@ -126,7 +126,7 @@ void Narration::move_begins(const std::string& mover, int die) {
   // bought there, are known now; what landing costs or pays follows.
   _computer_turns.clear();
   _round_news.clear();
-  _own_outcome.clear();
+  _own_move.reset();
   _round_ms = 0;
   const GameSpace& space =
       _tollmark.get_game_space_object((player.get_position() + die) % kBoardSize);
@@ -148,15 +148,15 @@ void Narration::move_ended(const std::string& winner) {
     _won = true;
   }
   if (is_human(move.mover)) {
-    std::vector<std::string> parts = phrases::outcome(move);
-    parts.push_back(won);
     const PlayerMap& players = get_players(_tollmark);
     const std::optional<std::size_t> next = next_turn(players, players.index_of(move.mover));
-    if (next && players.at_index(*next).get_ai() && humans_playing()) {
+    if (won.empty() && next && players.at_index(*next).get_ai() && humans_playing()) {
       // Said with the computer players' moves, which follow at once: one
       // sentence less to wait between.
-      _own_outcome = phrases::sentence(parts);
+      _own_move = move;
     } else {
+      std::vector<std::string> parts = phrases::outcome(move);
+      parts.push_back(won);
       tell(phrases::sentence(parts));
     }
     return;
@@ -218,8 +218,9 @@ void Narration::turn_comes_to_human(const std::string& name) {
     }
     parts.insert(parts.end(), _round_news.begin(), _round_news.end());
     const std::string moves = phrases::sentence(parts, detail == phrases::Detail::tight);
-    return _own_outcome.empty() || moves.empty() ? _own_outcome + moves
-                                                 : _own_outcome + " " + moves;
+    const std::string own =
+        _own_move ? phrases::sentence(phrases::outcome(*_own_move, detail)) : "";
+    return own.empty() || moves.empty() ? own + moves : own + " " + moves;
   };
   std::string round;
   for (const phrases::Detail detail :
@@ -230,7 +231,7 @@ void Narration::turn_comes_to_human(const std::string& name) {
     }
   }
   tell(round);
-  _own_outcome.clear();
+  _own_move.reset();
   _computer_turns.clear();
   _round_news.clear();
   _news.clear();

@@ -98,8 +98,9 @@ class Narration {
   // else happened meanwhile (a fortune, the winner).
   std::vector<phrases::ComputerTurn> _computer_turns;
   std::vector<std::string> _round_news;
-  // What the rules did to the human who rolled, when computer players move next.
-  std::string _own_outcome;
+  // The move of the human who rolled, when computer players move next: what
+  // the rules did is told with theirs.
+  std::optional<MoveRecord> _own_move;
   // How long what was told of the round so far takes to say.
   int _round_ms = 0;
   // Whether the human who rolls next was told, with their own move, that

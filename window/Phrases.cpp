@@ -70,9 +70,9 @@ std::string landing(const std::string& mover, int die, const std::string& place,
   return for_sale ? said + " for sale" : said;
 }
 
-std::vector<std::string> outcome(const MoveRecord& move) {
+std::vector<std::string> outcome(const MoveRecord& move, Detail detail) {
   std::vector<std::string> parts;
-  if (move.go_payout > 0) {
+  if (move.go_payout > 0 && detail != Detail::tight) {
     parts.push_back("plus " + money(move.go_payout));
   }
   if (!move.creditor.empty()) {
@@ -104,7 +104,7 @@ std::string computer_turn(const ComputerTurn& turn, Detail detail) {
   if (move.go_payout > 0 && !brief) {
     said += " plus " + money(move.go_payout);
   }
-  if (!move.creditor.empty()) {
+  if (!move.creditor.empty() && (turn.paid_a_human || detail != Detail::tight)) {
     said += " paid " + move.creditor;
     if (turn.paid_a_human || !brief) {
       said += " " + money(move.rent);

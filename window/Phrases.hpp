@@ -24,8 +24,6 @@ std::string sentence(const std::vector<std::string>& parts, bool tight = false);
 // name is said when several humans share the keyboard.
 std::string landing(const std::string& mover, int die, const std::string& place, bool with_name,
                     bool for_sale);
-// What the rules did on arrival: "plus 200", "paid Bob 50", "bankrupt".
-std::vector<std::string> outcome(const MoveRecord& move);
 
 // A computer player's turn: a purchase where it stood, then its move.
 struct ComputerTurn {
@@ -44,10 +42,14 @@ enum class Detail {
           // of), no GO payout, no amount in a rent paid to another computer
           // player: "Cid buys, 2 Ogres Pit paid Bob"
   tight,  // besides, no name but with a purchase: the computer players move in
-          // turn order, which the player knows: "2 Ogres Pit paid Bob"; and no
-          // pause between turns
+          // turn order, which the player knows; no rent between computer
+          // players, only what a human is paid: "2 Ogres Pit"; and no pause
+          // between turns
 };
 std::string computer_turn(const ComputerTurn& turn, Detail detail);
+// What the rules did on arrival: "plus 200", "paid Bob 50", "bankrupt".
+// Told tightly, a payout at GO is left out: the place said shows it.
+std::vector<std::string> outcome(const MoveRecord& move, Detail detail = Detail::full);
 
 // The recent moves, in full: "Ann rolled 4 to Fairy Meadow, paid 75 rent to
 // Bob, has 925".

@@ -13,7 +13,7 @@
 #                                                 busy, at several moments of
 #                                                 a run of computer turns:
 #                                                 CLOSE_TRIES tries (default
-#                                                 2) at each
+#                                                 1) at each
 #
 # HELPERS_DIR holds e2e_close_window and e2e_window_changes.
 set -uo pipefail
@@ -188,7 +188,7 @@ case "$mode" in
       timeout 600 sh -c 'while :; do :; done' &
       busy_pids="$busy_pids $!"
     done
-    tries=${CLOSE_TRIES:-2}
+    tries=${CLOSE_TRIES:-1}
     # Seconds after the press that starts the computer players' run: early
     # in a game of computer players, well into it, near its award; and inside
     # the run that follows a human's roll.

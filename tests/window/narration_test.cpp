@@ -106,26 +106,23 @@ TEST_F(NarrationTest, AComputerRoundIsToldTogetherWhenTheTurnComesBack) {
 
 TEST_F(NarrationTest, ARoundThatWouldRunLongIsToldBriefly) {
   add_player("Ann");
-  for (const char* name : {"Bob", "Cid", "Dee"}) {
+  for (const char* name : {"Bob", "Cid"}) {
     add_player(name, "", true);
   }
   stand("Bob", 9, 1000);   // on Hydras Hideout, free
   stand("Cid", 10, 1000);  // on Kobolds Stronghold, free
-  stand("Dee", 11, 1000);  // on Lichs Domain, free
   stand("Ann", 22, 100000);
   own("Cid", 13);  // Ogres Pit, rent 200
   logic().set_cur_player("Ann");
   heard();
   // Ann passes GO, which is said with the computer players' moves, as they
-  // follow at once. Each computer player buys where it stands (Bob and Cid
-  // neither save, 10, nor pass, 10; Dee has no saving to decide, and does
-  // not pass, 10), then rolls: Bob onto Cid's Ogres Pit.
-  random().push({6, 10, 10, 4, 10, 10, 6, 10, 1});
+  // follow at once. Each computer player buys where it stands (neither
+  // saves, 10, nor passes, 10), then rolls: Bob onto Cid's Ogres Pit.
+  random().push({6, 10, 10, 4, 10, 10, 6});
   click("roll dice");
   EXPECT_EQ(heard(), (std::vector<std::string>{
                          "6 Elves Keep for sale.",
-                         "Plus 200. Bob buys, 4 Ogres Pit paid Cid, Cid buys, 6 Trolls Tower, Dee "
-                         "buys, 1 Mimics Mouth."}));
+                         "Plus 200. Bob buys, 4 Ogres Pit paid Cid, Cid buys, 6 Trolls Tower."}));
 }
 
 TEST_F(NarrationTest, ARoundStillTooLongIsToldTightly) {
@@ -145,11 +142,10 @@ TEST_F(NarrationTest, ARoundStillTooLongIsToldTightly) {
   random().push({6, 1, 5, 1, 2, 1, 4});
   click("roll dice");
   // The computer players' names are left to the turn order, and their moves
-  // follow one another without a pause.
-  EXPECT_EQ(heard(),
-            (std::vector<std::string>{
-                "6 Elves Keep for sale.",
-                "Plus 200. 5 Werewolf Ridge 2 Werewolf Ridge 4 Ghouls Gate paid Ann 75."}));
+  // follow one another without a pause; Ann's pass of GO shows in her place.
+  EXPECT_EQ(heard(), (std::vector<std::string>{
+                         "6 Elves Keep for sale.",
+                         "5 Werewolf Ridge 2 Werewolf Ridge 4 Ghouls Gate paid Ann 75."}));
 }
 
 TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
@@ -187,7 +183,7 @@ TEST(ComputerTurnPhrasesTest, ShorterFormsLeaveOutWhatAHumanLeastNeeds) {
       {"past GO", "", 4, 1, 200, "", false, "Bob 4 Druids Camp plus 200", "Bob 4 Druids Camp",
        "4 Druids Camp"},
       {"rent to a computer player", "", 3, 3, 0, "Cid", false, "Bob 3 Elves Keep paid Cid 50",
-       "Bob 3 Elves Keep paid Cid", "3 Elves Keep paid Cid"},
+       "Bob 3 Elves Keep paid Cid", "3 Elves Keep"},
       {"rent to a human", "", 3, 3, 0, "Ann", true, "Bob 3 Elves Keep paid Ann 50",
        "Bob 3 Elves Keep paid Ann 50", "3 Elves Keep paid Ann 50"},
   };
