@@ -182,13 +182,13 @@ case "$mode" in
     echo "PASS: closing the window mid-game ended the program $took s later, status 0"
     ;;
   close-under-load)
-    # Two programs that keep a core busy each, for no longer than the test may
-    # take, and stopped with it.
+    tries=${CLOSE_TRIES:-1}
+    # Two programs that keep a core busy each, for no longer than the tries
+    # may take (a minute for each round of four), and stopped with them.
     for _ in 1 2; do
-      timeout 600 sh -c 'while :; do :; done' &
+      timeout "$((300 + 60 * tries))" sh -c 'while :; do :; done' &
       busy_pids="$busy_pids $!"
     done
-    tries=${CLOSE_TRIES:-1}
     # Seconds after the press that starts the computer players' run: early
     # in a game of computer players, well into it, near its award; and inside
     # the run that follows a human's roll.
