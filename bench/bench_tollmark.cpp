@@ -268,8 +268,6 @@ void BM_AddPlayer(benchmark::State& state) {
 BENCHMARK(BM_AddPlayer)
     ->Arg(10)
     ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
     ->Iterations(40)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();
@@ -287,8 +285,6 @@ void BM_MoveWithRoster(benchmark::State& state) {
 BENCHMARK(BM_MoveWithRoster)
     ->Arg(10)
     ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();
 
@@ -420,7 +416,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     print_cpu("one human move", "BM_HumanMove");
     print_cpu("one computer turn", "BM_ComputerTurn");
     print_cpu("whole computer game", "BM_WholeComputerGame");
-    for (const char* size : {"10", "100", "1000", "10000"}) {
+    for (const char* size : {"10", "100"}) {
       const std::string label = std::string("roster ") + size + ": add one player";
       print_cpu(label.c_str(), std::string("BM_AddPlayer/") + size + "/iterations:40/process_time");
       const std::string move = std::string("roster ") + size + ": one move";

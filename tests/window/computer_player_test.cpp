@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "GameFixture.hpp"
@@ -171,7 +173,16 @@ TEST_F(ComputerPlayerTest, ClosingTheWindowInsideAChainStopsEverything) {
 TEST_F(ComputerPlayerTest, ALongRunOfComputerPlayersDoesNotDeepenTheStack) {
   top_level().widget().hide();  // nothing is painted: this is about the stack
   play_freely(11);
-  constexpr int kComputers = 20000;
+  // Where the stack stands at every pause: a chain in which each computer
+  // turn called the next would sink a little deeper with every turn.
+  std::uintptr_t shallowest = UINTPTR_MAX;
+  std::uintptr_t deepest = 0;
+  pause().on_pause([&](int) {
+    const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    shallowest = std::min(shallowest, frame);
+    deepest = std::max(deepest, frame);
+  });
+  constexpr int kComputers = 1000;
   GuiAddPlayerButton& panel = hub().get_add_button();
   for (int i = 0; i < kComputers; ++i) {
     const std::string name = "AI " + std::to_string(i);
@@ -184,9 +195,13 @@ TEST_F(ComputerPlayerTest, ALongRunOfComputerPlayersDoesNotDeepenTheStack) {
   logic().set_cur_player("H");
   random().push(1);
   hub().get_dice_button().roll_dice();
+  pause().on_pause({});
   EXPECT_EQ(logic().get_cur_player_name(), "H");
   EXPECT_EQ(rolls.size(), static_cast<std::size_t>(kComputers));
   EXPECT_EQ(logic().get_victory_lap(), 0);
+  // The pauses of one turn lie at a few depths a few frames apart; a
+  // thousand turns stacked would span hundreds of kilobytes.
+  EXPECT_LT(deepest - shallowest, 64u * 1024);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "window/toolkit/items/GroupItem.hpp"
 #include "window/toolkit/items/ItemStyle.hpp"
 #include "window/toolkit/items/PolygonItem.hpp"
-#include "window/toolkit/items/PolygonLayer.hpp"
 #include "window/toolkit/items/RectItem.hpp"
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
@@ -103,7 +102,6 @@ void Canvas::Impl::adopt(GroupId group, Record& record, std::unique_ptr<QGraphic
   if (!into.placed) {
     parent.setZValue(item->zValue());
     into.placed = true;
-    close_layer();
   }
   // Made where the canvas was asked to: in the group's coordinates that is
   // back by however far the group has moved so far.
@@ -120,16 +118,6 @@ void Canvas::Impl::repaint_member(const Record& record) {
 
 QPointF Canvas::Impl::scene_offset(const Record& record) {
   return record.group ? record.group->scene_offset(*record.item) : record.item->scenePos();
-}
-
-toolkit::PolygonLayer& Canvas::Impl::join_layer(toolkit::PolygonItem& polygon) {
-  if (!open_layer) {
-    auto layer = std::make_unique<toolkit::PolygonLayer>(polygon.zValue());
-    scene->addItem(layer.get());
-    open_layer = layer.release();
-  }
-  open_layer->append(polygon);
-  return *open_layer;
 }
 
 Canvas::Canvas(TopLevel& master, double width, double height)
@@ -149,7 +137,6 @@ ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
                                 const ShapeStyle& style) {
   auto item =
       std::make_unique<toolkit::RectItem>(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
-  _impl->close_layer();
   _impl->scene->addItem(item.get());
   _impl->view->add_cover(*item);
   return _impl->add(Impl::Kind::rectangle, item.release(), {x1, y1, x2, y2}, style);
@@ -159,7 +146,6 @@ ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const Sha
                            std::optional<GroupId> group) {
   const QRectF rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
   if (!group) {
-    _impl->close_layer();
     return _impl->add(Impl::Kind::oval, _impl->scene->addEllipse(rect), {x1, y1, x2, y2}, style);
   }
   auto item = std::make_unique<QGraphicsEllipseItem>(rect);
@@ -177,20 +163,14 @@ ItemId Canvas::create_polygon(const std::vector<Point>& points, const ShapeStyle
     base.push_back(point.y);
   }
   auto item = std::make_unique<toolkit::PolygonItem>(polygon, *_impl->polygon_images);
-  // Its layer paints it, never the view, from the start.
-  item->setFlag(QGraphicsItem::ItemHasNoContents);
   _impl->scene->addItem(item.get());
-  toolkit::PolygonItem& added = *item;
-  const ItemId id = _impl->add(Impl::Kind::polygon, item.release(), std::move(base), style);
-  _impl->find(id)->layer = &_impl->join_layer(added);
-  return id;
+  return _impl->add(Impl::Kind::polygon, item.release(), std::move(base), style);
 }
 
 ItemId Canvas::create_text(double x, double y, const std::string& text,
                            std::optional<double> point_size) {
   auto item = std::make_unique<toolkit::TextItem>(
       QPointF(x, y), toolkit::canvas_font(point_size.value_or(kDefaultTextPoints)), text);
-  _impl->close_layer();
   _impl->scene->addItem(item.get());
   const ItemId id = _impl->add(Impl::Kind::text, item.release(), {x, y}, ShapeStyle{"", "", 0});
   Impl::Record& record = *_impl->find(id);
@@ -244,9 +224,6 @@ void Canvas::Impl::recolour(ItemId id, std::string Record::*colour_of, const std
     shape->setPen(make_pen(record->outline, record->width));
   }
   repaint_member(*record);
-  if (record->layer) {
-    record->layer->restyled(static_cast<toolkit::PolygonItem&>(*record->item));
-  }
 }
 
 void Canvas::set_text(ItemId id, const std::string& text) {
@@ -261,9 +238,7 @@ void Canvas::set_text(ItemId id, const std::string& text) {
 
 void Canvas::move(ItemId id, double dx, double dy) {
   if (auto* record = _impl->find(id)) {
-    if (record->layer) {
-      record->layer->move(static_cast<toolkit::PolygonItem&>(*record->item), dx, dy);
-    } else if (record->group) {
+    if (record->group) {
       record->group->move(*record->item, dx, dy);
     } else {
       record->item->moveBy(dx, dy);
@@ -280,10 +255,6 @@ void Canvas::remove(ItemId id) {
   if (found->second.kind == Impl::Kind::rectangle) {
     _impl->view->remove_cover(static_cast<const toolkit::RectItem&>(*found->second.item));
   }
-  toolkit::PolygonLayer* layer = found->second.layer;
-  if (layer) {
-    layer->remove(static_cast<toolkit::PolygonItem&>(*found->second.item));
-  }
   std::unique_ptr<QGraphicsItem> removed;
   if (found->second.group) {
     removed = found->second.group->release(*found->second.item);
@@ -293,13 +264,6 @@ void Canvas::remove(ItemId id) {
     removed.reset(found->second.item);
   }
   _impl->records.erase(found);
-  if (layer && layer->empty()) {
-    if (_impl->open_layer == layer) {
-      _impl->close_layer();
-    }
-    _impl->scene->removeItem(layer);
-    std::unique_ptr<QGraphicsItem> emptied(layer);
-  }
 }
 
 GroupId Canvas::create_group() {
@@ -342,7 +306,6 @@ std::vector<ItemId> Canvas::items() const {
 
 PushButton& Canvas::create_button(const std::string& label, double point_size,
                                   std::function<void()> on_press) {
-  _impl->close_layer();
   auto button = std::make_unique<toolkit::CanvasButton>();
   QPushButton* raw = button.get();
   QObject::connect(raw, &QPushButton::clicked, raw,
@@ -361,7 +324,6 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
 }
 
 Entry& Canvas::create_entry() {
-  _impl->close_layer();
   auto edit = std::make_unique<toolkit::CanvasEntry>();
   QLineEdit* raw = edit.get();
   // Twenty characters wide and one line high, like a classic entry field, so

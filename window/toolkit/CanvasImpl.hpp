@@ -23,7 +23,6 @@ namespace toolkit {
 class GroupItem;
 class PolygonImages;
 class PolygonItem;
-class PolygonLayer;
 }  // namespace toolkit
 
 struct Canvas::Impl {
@@ -38,7 +37,6 @@ struct Canvas::Impl {
     double width = 0;
     std::string text;
     std::optional<double> font_size;
-    toolkit::PolygonLayer* layer = nullptr;  // a polygon's, which paints it; owned by the scene
     toolkit::GroupItem* group = nullptr;  // a grouped oval's, which paints it; owned by the scene
   };
 
@@ -64,8 +62,6 @@ struct Canvas::Impl {
   std::vector<Group> groups;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
-  // The layer a new polygon joins: the one that holds the newest item, if any.
-  toolkit::PolygonLayer* open_layer = nullptr;
   // Read by measuring tools, to compare costs per redraw.
   long long forced_redraws = 0;
   long long paused_ms = 0;
@@ -79,10 +75,6 @@ struct Canvas::Impl {
   // Puts a just-added item, in no scene, into a group, where it keeps its
   // place on the canvas.
   void adopt(GroupId group, Record& record, std::unique_ptr<QGraphicsItem> item);
-  // Called for every new item that is not a polygon, or a group taking its
-  // place: polygons made after it stack above it, so they start a layer of their own.
-  void close_layer() { open_layer = nullptr; }
-  toolkit::PolygonLayer& join_layer(toolkit::PolygonItem& polygon);
   // Sets the fill or the outline (`colour_of`) of an item.
   void recolour(ItemId id, std::string Record::*colour_of, const std::string& colour);
   // After a grouped item's look changed: its group paints it, so the scene is

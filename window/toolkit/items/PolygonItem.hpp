@@ -41,6 +41,7 @@ class PolygonItem final : public QGraphicsPolygonItem {
 
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+ private:
   // The image this polygon paints under `device` (its own item-to-device
   // transform) and the device pixel its top-left corner goes to, or nothing
   // when it is stroked instead: the view does more than translate and scale,
@@ -50,8 +51,6 @@ class PolygonItem final : public QGraphicsPolygonItem {
     QPoint origin;
   };
   std::optional<Placement> placement(const QTransform& device, QPainter::RenderHints hints);
-
- private:
   // The key of the image last painted and what it was made from: serialising
   // the points again on every paint would cost more than the copy itself.
   const QByteArray& image_key(const QTransform& within, QPainter::RenderHints hints);
