@@ -231,8 +231,8 @@ void Canvas::set_text(ItemId id, const std::string& text) {
   if (!record || record->kind != Impl::Kind::text || record->text == text) {
     return;
   }
-  const std::string before = std::exchange(record->text, text);
-  static_cast<toolkit::TextItem*>(record->item)->set_text(text, before);
+  record->text = text;
+  static_cast<toolkit::TextItem*>(record->item)->set_text(text);
   _impl->view->reading().text_changed(id);
 }
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace tollmark::toolkit {
@@ -40,20 +39,6 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   }
 }
 
-// How many bytes `a` and `b` begin with alike, found a block at a time.
-std::size_t common_prefix(std::string_view a, std::string_view b) {
-  constexpr std::size_t kBlock = 256;
-  const std::size_t shorter = std::min(a.size(), b.size());
-  std::size_t same = 0;
-  while (same + kBlock <= shorter && std::memcmp(a.data() + same, b.data() + same, kBlock) == 0) {
-    same += kBlock;
-  }
-  while (same < shorter && a[same] == b[same]) {
-    ++same;
-  }
-  return same;
-}
-
 struct Shaped {
   QList<QGlyphRun> glyphs;  // placed with the baseline at y = 0
   qreal advance = 0;
@@ -81,31 +66,22 @@ TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
   _line_spacing = metrics.lineSpacing();
   _ascent = metrics.ascent();
   setFlag(ItemUsesExtendedStyleOption);
-  set_text(text, {});
+  set_text(text);
 }
 
-void TextItem::set_text(std::string_view text, std::string_view before) {
-  // A line that ends, line break included, within the part both texts begin
-  // with is the line it was: a line added at the end of a long text costs no
-  // look at the lines before it.
-  const std::size_t same = common_prefix(before, text);
+void TextItem::set_text(std::string_view text) {
   const std::vector<std::string_view> parts = split_lines(text);
-  std::vector<std::size_t> changed;
   const std::size_t old_count = _lines.size();
   _lines.resize(parts.size());
   qreal width = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     Line& line = _lines[i];
-    const auto line_break =
-        static_cast<std::size_t>(parts[i].data() - text.data()) + parts[i].size();
-    const bool kept = i < old_count && (line_break < same || line.utf8 == parts[i]);
-    if (!kept) {
+    if (i >= old_count || line.utf8 != parts[i]) {
       line.utf8.assign(parts[i]);
       line.text = QString::fromUtf8(parts[i].data(), static_cast<qsizetype>(parts[i].size()));
       Shaped shaped = lay_out_line(line.text, _font);
       line.width = shaped.advance;
       line.shaped = std::move(shaped.glyphs);
-      changed.push_back(i);
     }
     width = std::max(width, line.width);
   }
@@ -113,24 +89,13 @@ void TextItem::set_text(std::string_view text, std::string_view before) {
   if (rect != _rect) {
     prepareGeometryChange();
     _rect = rect;
-    update();
-    return;
   }
-  // Same block: repaint only the lines that differ, so a long text with one
-  // changed line costs one line's repaint.
-  for (const std::size_t i : changed) {
-    update(line_rect(i));
-  }
+  update();
 }
 
 QRectF TextItem::block_rect(std::size_t line_count, qreal width) const {
   const qreal height = _line_spacing * static_cast<qreal>(line_count);
   return {_anchor.x() - width / 2, _anchor.y() - height / 2, width, height};
-}
-
-QRectF TextItem::line_rect(std::size_t index) const {
-  return {_rect.left(), _rect.top() + _line_spacing * static_cast<qreal>(index), _rect.width(),
-          _line_spacing};
 }
 
 QRectF TextItem::boundingRect() const {

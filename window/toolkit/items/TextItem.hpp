@@ -20,16 +20,13 @@ int points_to_pixels(double points);
 QFont canvas_font(double points);
 
 // A block of left-aligned lines whose bounding box is centred on an anchor.
-// Each line's width and shaped glyphs are cached so that replacing a long text
-// in which few lines changed measures and shapes only those lines, and a
-// repaint shapes nothing.
+// Each line's width and shaped glyphs are kept, so that replacing a text
+// shapes only the lines that changed, and a repaint shapes nothing.
 class TextItem : public QGraphicsItem {
  public:
   TextItem(QPointF anchor, const QFont& font, std::string_view text);
 
-  // `before` is the text last set (empty for the first): the lines in the part
-  // both begin with alike are kept without a look.
-  void set_text(std::string_view text, std::string_view before);
+  void set_text(std::string_view text);
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -44,7 +41,6 @@ class TextItem : public QGraphicsItem {
   };
 
   QRectF block_rect(std::size_t line_count, qreal width) const;
-  QRectF line_rect(std::size_t index) const;
 
   QPointF _anchor;
   QFont _font;
