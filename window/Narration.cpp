@@ -245,6 +245,9 @@ void Narration::turn_comes_to_human(const std::string& name) {
 void Narration::closing() {
   std::vector<std::string> news;
   news.swap(_news);
+  if (!_won) {
+    news.push_back(standing());  // a game that quits has no winner: who ends ahead
+  }
   const std::string before = phrases::sentence(news);
   tell(before.empty() ? closing_sentence() : before + " " + closing_sentence());
   _canvas.keep_window_for_reader(
@@ -257,6 +260,16 @@ void Narration::tell_recent_moves() {
     said += " " + phrases::sentence({*line});
   }
   tell(_recent.empty() ? "No moves yet." : said);
+}
+
+std::string Narration::standing() const {
+  const PlayerMap& players = get_players(_tollmark);
+  const auto leader = std::max_element(
+      players.begin(), players.end(),
+      [](const Player& a, const Player& b) { return a.get_balance() < b.get_balance(); });
+  return leader == players.end()
+             ? ""
+             : leader->get_name() + " leads with " + money(leader->get_balance());
 }
 
 std::string Narration::closing_sentence() {
@@ -354,14 +367,8 @@ void Narration::keep_pace() {
     std::vector<std::string> parts;
     parts.swap(_news);
     if (!_won && now - _standing_told_at >= kStandingEveryMs) {
-      const PlayerMap& players = get_players(_tollmark);
-      const auto leader = std::max_element(
-          players.begin(), players.end(),
-          [](const Player& a, const Player& b) { return a.get_balance() < b.get_balance(); });
-      if (leader != players.end()) {
-        parts.push_back(leader->get_name() + " leads with " + money(leader->get_balance()));
-        _standing_told_at = now;
-      }
+      parts.push_back(standing());
+      _standing_told_at = now;
     }
     _computer_turns.clear();  // their gist is told instead
     _round_news.clear();

@@ -70,6 +70,8 @@ class Narration {
 
   // The sentences of a round, for those who measure them.
   static std::string closing_sentence();
+  // Who has the most money now: "Bob leads with 2400" ("" without players).
+  std::string standing() const;
 
  private:
   std::string space_name(int position) const;

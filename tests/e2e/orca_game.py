@@ -543,8 +543,11 @@ def main():
         elif spoken_as.sent - at > 5.0:
             failures.append(f"computer game: {words!r} was spoken {spoken_as.sent - at:.2f} s "
                             "after it was told")
-    if not any("has won the game" in m.text for m in messages):
-        failures.append("computer game: the winner was not heard")
+    # A game that reaches the computer players' quit has no winner: the
+    # closing then names who ends ahead.
+    if not any("has won the game" in m.text for m in messages) and not (
+            messages and re.search(r"leads with \d+\. The game is over", messages[-1].text)):
+        failures.append("computer game: neither the winner nor who ended ahead was heard")
     if not messages or not messages[-1].text.endswith("The game is over, the window closes.") \
             or not messages[-1].whole:
         failures.append("computer game: the closing was not heard whole")

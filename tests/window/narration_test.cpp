@@ -230,6 +230,16 @@ TEST_F(NarrationTest, PurchasesJoinsAndTheRecentMoves) {
                          "375, has 625."});
 }
 
+TEST_F(NarrationTest, AGameThatQuitsWithoutAWinnerClosesNamingWhoEndsAhead) {
+  add_player("Bob", "", true);
+  add_player("Cid", "", true);
+  stand("Cid", 0, 2400);
+  heard();
+  hub().get_narration().closing();
+  EXPECT_EQ(heard(),
+            std::vector<std::string>{"Cid leads with 2400. The game is over, the window closes."});
+}
+
 TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
   for (const char* name : {"A", "B", "C"}) {
     add_player(name, "", true);
