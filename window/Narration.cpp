@@ -287,12 +287,7 @@ bool Narration::is_human(const std::string& name) const {
 }
 
 bool Narration::humans_playing() const {
-  const std::optional<std::size_t> human =
-      find_human_with_money(get_players(_tollmark), _human_hint);
-  if (human) {
-    _human_hint = *human;
-  }
-  return human.has_value();
+  return find_human_with_money(get_players(_tollmark), 0).has_value();
 }
 
 bool Narration::rolls_next(const std::string& name) const {

@@ -122,7 +122,6 @@ class Narration {
   long long _standing_told_at = 0;
   long long _reader_updated_at = 0;
   bool _won = false;
-  mutable std::size_t _human_hint = 0;
 };
 
 }  // namespace tollmark
