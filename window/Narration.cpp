@@ -222,23 +222,27 @@ void Narration::turn_comes_to_human(const std::string& name) {
         _own_move ? phrases::sentence(phrases::outcome(*_own_move, detail)) : "";
     return own.empty() || moves.empty() ? own + moves : own + " " + moves;
   };
+  // The turn and the offer close the round, when they changed since told.
+  const bool for_sale = offered_to(name);
+  const bool turn_changed =
+      !_offer_told || _offer_told->player != name || _offer_told->for_sale != for_sale;
+  const std::string turn_sentence =
+      turn_changed ? phrases::sentence({name + "'s turn", for_sale ? "for sale" : ""}) : "";
+  const int turn_ms = turn_sentence.empty() ? 0 : phrases::speech_ms(turn_sentence);
   std::string round;
   for (const phrases::Detail detail :
        {phrases::Detail::full, phrases::Detail::brief, phrases::Detail::tight}) {
     round = said(detail);
-    if (_round_ms + phrases::speech_ms(round) <= kRoundBudgetMs) {
+    if (_round_ms + phrases::speech_ms(round) + turn_ms <= kRoundBudgetMs) {
       break;
     }
   }
   tell(round);
+  tell(turn_sentence);
   _own_move.reset();
   _computer_turns.clear();
   _round_news.clear();
   _news.clear();
-  const bool for_sale = offered_to(name);
-  if (!_offer_told || _offer_told->player != name || _offer_told->for_sale != for_sale) {
-    tell(phrases::sentence({name + "'s turn", for_sale ? "for sale" : ""}));
-  }
   _offer_told.reset();
 }
 

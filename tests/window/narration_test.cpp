@@ -162,6 +162,25 @@ TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
                                                "Ann's turn, for sale."}));
 }
 
+TEST_F(NarrationTest, TheTurnAndOfferCountInTheRoundsTime) {
+  add_player("Ann");
+  for (const char* name : {"Bob", "Cid", "Dee"}) {
+    add_player(name, "", true);
+    stand(name, 0, 1000);
+  }
+  stand("Ann", 0, 375);
+  own("Ann", 2);
+  logic().set_cur_player("Ann");
+  heard();
+  // In full the round would fit, but not with the offer Bob's rent opens.
+  random().push({4, 2, 3, 5});
+  click("roll dice");
+  EXPECT_EQ(heard(), (std::vector<std::string>{"4 Fairy Meadow.",
+                                               "2 Dragons Lair paid Ann 50 3 Elves Keep 5 Ghouls "
+                                               "Gate.",
+                                               "Ann's turn, for sale."}));
+}
+
 struct TurnCase {
   const char* what;
   const char* bought;
