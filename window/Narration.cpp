@@ -261,7 +261,7 @@ void Narration::closing() {
 void Narration::tell_recent_moves() {
   std::string said = "Recent moves, newest first.";
   for (auto line = _recent.rbegin(); line != _recent.rend(); ++line) {
-    said += " " + phrases::sentence({*line});
+    said.append(" ").append(phrases::sentence({*line}));
   }
   tell(_recent.empty() ? "No moves yet." : said);
 }

@@ -107,7 +107,7 @@ std::string computer_turn(const ComputerTurn& turn, Detail detail) {
   if (!move.creditor.empty() && (turn.paid_a_human || detail != Detail::tight)) {
     said += " paid " + move.creditor;
     if (turn.paid_a_human || !brief) {
-      said += " " + money(move.rent);
+      said.append(" ").append(money(move.rent));
     }
   }
   return move.bankrupt ? said + " bankrupt" : said;
