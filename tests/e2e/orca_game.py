@@ -142,28 +142,58 @@ class Message:
         return self.ended is not None and self.stopped is None
 
 
+def log_stamps(lines):
+    """Each line's time from speech-dispatcher's stamps, None for a line
+    without one. A stamp joins the second of time() to the microseconds of
+    gettimeofday(), and time() lags behind by up to a clock tick: a line
+    written just after a full second can read a whole second early. Lines
+    come in bursts, so such a stamp is read as the second nearest the next
+    line's that is past any doubt."""
+    stamp = re.compile(r"^\[(\w+ \w+ +\d+ [\d:]+ \d+) : (\d+)\]")
+    raw = []
+    for line in lines:
+        found = stamp.match(line)
+        if found:
+            wall = datetime.datetime.strptime(found.group(1), "%a %b %d %H:%M:%S %Y")
+            raw.append((wall.timestamp(), int(found.group(2)) / 1e6))
+        else:
+            raw.append(None)
+    doubtful = 0.02  # more than a tick of any kernel
+    times, reference = [None] * len(raw), None
+    for index in reversed(range(len(raw))):
+        if raw[index] is None:
+            continue
+        second, fraction = raw[index]
+        if fraction >= doubtful or reference is None:
+            times[index] = second + fraction
+        else:
+            times[index] = min((second + fraction, second + 1 + fraction),
+                               key=lambda t: abs(t - reference))
+        if fraction >= doubtful:
+            reference = times[index]
+    return times
+
+
 def speech_messages(offset):
     """What speech-dispatcher spoke, in order, on the monotonic clock."""
-    stamp = re.compile(r"^\[(\w+ \w+ +\d+ [\d:]+ \d+) : (\d+)\]")
     messages, last = [], None
     path = os.path.join(work, "speechd", "speech-dispatcher.log")
     with open(path, errors="replace") as speechd_log:
-        for line in speechd_log:
-            found = stamp.match(line)
-            if found:
-                wall = datetime.datetime.strptime(found.group(1), "%a %b %d %H:%M:%S %Y")
-                last = wall.timestamp() + int(found.group(2)) / 1e6 - offset
-            if "Command sent to output module: |<speak>" in line:
-                text = line.split("<speak>", 1)[1].rsplit("</speak>", 1)[0]
-                messages.append(Message(re.sub(r"<mark[^>]*/>", "", text).strip(), last))
-            elif messages and "Event from output module while speaking: |70" in line:
-                current = messages[-1]
-                if "701 BEGIN" in line and current.begun is None:
-                    current.begun = last
-                elif "702 END" in line and current.ended is None:
-                    current.ended = last
-                elif "703 STOP" in line and current.stopped is None:
-                    current.stopped = last
+        lines = speechd_log.readlines()
+    for line, stamped in zip(lines, log_stamps(lines)):
+        if stamped is not None:
+            last = stamped - offset
+        if "Command sent to output module: |<speak>" in line:
+            text = line.split("<speak>", 1)[1].rsplit("</speak>", 1)[0]
+            messages.append(Message(re.sub(r"<mark[^>]*/>", "", text).strip(), last))
+        elif messages and "Event from output module while speaking: |70" in line:
+            current = messages[-1]
+            if "701 BEGIN" in line and current.begun is None:
+                current.begun = last
+            elif "702 END" in line and current.ended is None:
+                current.ended = last
+            elif "703 STOP" in line and current.stopped is None:
+                current.stopped = last
     return messages
 
 
