@@ -102,7 +102,7 @@ void GuiAddPlayerButton::add_player_button_press() {
 
 std::string GuiAddPlayerButton::random_name() {
   const int last = static_cast<int>(kDefaultNames.size()) - 1;
-  return kDefaultNames[static_cast<std::size_t>(_canvas.random_int(0, last))];
+  return kDefaultNames[static_cast<std::size_t>(_hub.top().random().uniform(0, last))];
 }
 
 std::string GuiAddPlayerButton::pick_some_color() {
@@ -110,7 +110,8 @@ std::string GuiAddPlayerButton::pick_some_color() {
   if (count <= static_cast<std::size_t>(kOrderedColours)) {
     return _color_options[count - 1];
   }
-  return _color_options[static_cast<std::size_t>(_canvas.random_int(0, kDrawnColours - 1))];
+  return _color_options[static_cast<std::size_t>(
+      _hub.top().random().uniform(0, kDrawnColours - 1))];
 }
 
 void GuiAddPlayerButton::create_player(const std::string& name, const std::string& color,
@@ -131,8 +132,8 @@ void GuiAddPlayerButton::move_player_to_go_space(ItemId token) {
   const ItemId go_tile = *get_spaces(_tollmark)[0]->get_gui_element();
   const double go_top = _canvas.coords(go_tile)[1];
   // A small random shift, so several tokens on GO stay distinguishable.
-  const double dx = go_top + _canvas.random_int(-20, -15);
-  const double dy = dx + _canvas.random_int(16, 20);
+  const double dx = go_top + _hub.top().random().uniform(-20, -15);
+  const double dy = dx + _hub.top().random().uniform(16, 20);
   _canvas.move(token, dx, dy);
 }
 

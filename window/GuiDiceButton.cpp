@@ -31,7 +31,7 @@ void GuiDiceButton::create_dice() {
 }
 
 void GuiDiceButton::roll_dice() {
-  _dice_num = _canvas.random_int(1, 6);
+  _dice_num = _hub.top().random().uniform(1, 6);
   _canvas.set_text(_dice_text, std::to_string(_dice_num));
   _hub.get_narration().read_die(_dice_text, _dice_num);
   _hub.get_logic().move_player(_dice_num);

@@ -167,7 +167,7 @@ void GuiGameLogic::run_ai_chain() {
     }
   } while (_ai_turn_waiting);
   for (; pauses_owed > 0; --pauses_owed) {
-    _canvas.pause(kAiPauseMs);
+    _hub.top().pause(kAiPauseMs);
   }
 }
 
@@ -175,7 +175,7 @@ bool GuiGameLogic::play_one_ai_turn() {
   try {
     if (should_ai_buy_space()) {
       buy_space();
-      _canvas.pause(kAiPauseMs);
+      _hub.top().pause(kAiPauseMs);
     }
     if (ai_victory_lap()) {
       _dice_button.roll_dice();
@@ -186,7 +186,7 @@ bool GuiGameLogic::play_one_ai_turn() {
   } catch (...) {
     // A failed turn ends where it failed and play goes on from what it left.
     _ai_turn_waiting = false;
-    _canvas.report_current_failure("a computer turn of '" + _cur_player_name + "' failed");
+    _hub.top().report_current_failure("a computer turn of '" + _cur_player_name + "' failed");
   }
   return false;
 }
@@ -228,7 +228,7 @@ bool GuiGameLogic::should_ai_buy_space() {
   return tollmark::should_ai_buy_space(
       _tollmark.get_player_account_balance(_cur_player_name), pos,
       get_spaces(_tollmark)[static_cast<std::size_t>(pos)]->get_purchase_amt(),
-      _canvas.random_source());
+      _hub.top().random());
 }
 
 }  // namespace tollmark

@@ -18,16 +18,18 @@ constexpr double kCanvasHeight = 1080;
 }  // namespace
 
 GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
-    : _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)),
+    : _top(master),
+      _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)),
       _tollmark(tollmark),
-      _narration(std::make_unique<Narration>(*_canvas, _tollmark)) {
+      _narration(std::make_unique<Narration>(*_canvas, master, _tollmark)) {
   _canvas->set_reading_name("playing area");
   create_game_board();
   _stats = std::make_unique<GuiStatWindow>(*_canvas, _tollmark);
   _add_button = std::make_unique<GuiAddPlayerButton>(*_canvas, _tollmark, *this);
   _dice_button = std::make_unique<GuiDiceButton>(*_canvas, *this);
   _buy_button = std::make_unique<GuiBuyButton>(*_canvas, _tollmark, *this);
-  _player_movement = std::make_unique<GuiPlayerMovement>(*_dice_button, *_canvas, _tollmark);
+  _player_movement =
+      std::make_unique<GuiPlayerMovement>(*_dice_button, *_canvas, master, _tollmark);
   // Last: the turn controller fetches all of the above from the hub.
   _logic = std::make_unique<GuiGameLogic>(*_canvas, _tollmark, *this);
   _narration->set_current_read_out(_stats->current_read_out());

@@ -44,8 +44,11 @@ class GuiHub : public WindowHooks {
 
   // For tests and tools that look at the drawing.
   Canvas& canvas() { return *_canvas; }
+  // The game's chance, clock and failure reports.
+  TopLevel& top() { return _top; }
 
  private:
+  TopLevel& _top;
   std::unique_ptr<Canvas> _canvas;
   Tollmark& _tollmark;
   std::unique_ptr<Narration> _narration;

@@ -13,8 +13,9 @@ constexpr int kFadeStepMs = 100;
 
 }  // namespace
 
-GuiPlayerMovement::GuiPlayerMovement(GuiDiceButton& dice, Canvas& canvas, Tollmark& tollmark)
-    : _dice_button(dice), _canvas(canvas), _tollmark(tollmark) {}
+GuiPlayerMovement::GuiPlayerMovement(GuiDiceButton& dice, Canvas& canvas, TopLevel& top,
+                                     Tollmark& tollmark)
+    : _dice_button(dice), _canvas(canvas), _top(top), _tollmark(tollmark) {}
 
 void GuiPlayerMovement::move_player(const std::string& player_name, int num_spaces) {
   const Player& player = _tollmark.get_player_object(player_name);
@@ -68,7 +69,7 @@ void GuiPlayerMovement::remove_indicators() {
   _canvas.force_redraw();
   for (const ItemId oval : _indicators) {
     delete_oval(oval);
-    _canvas.pause(kFadeStepMs);
+    _top.pause(kFadeStepMs);
     _canvas.force_redraw();
   }
   _indicators.clear();

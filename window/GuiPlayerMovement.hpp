@@ -14,7 +14,7 @@ class GuiDiceButton;
 // then fades the markers oldest first. It only draws: the rules move comes after.
 class GuiPlayerMovement {
  public:
-  GuiPlayerMovement(GuiDiceButton& dice, Canvas& canvas, Tollmark& tollmark);
+  GuiPlayerMovement(GuiDiceButton& dice, Canvas& canvas, TopLevel& top, Tollmark& tollmark);
 
   void move_player(const std::string& player_name, int num_spaces);
   // Walk locations are space indices, plus 25 for GO reached at the end of a lap.
@@ -34,6 +34,7 @@ class GuiPlayerMovement {
  private:
   GuiDiceButton& _dice_button;
   Canvas& _canvas;
+  TopLevel& _top;
   Tollmark& _tollmark;
   double _space_size = kSpaceSize;
   std::vector<ItemId> _indicators;

@@ -46,11 +46,8 @@ void GuiStatWindow::build_player_color_key() {
       const std::vector<double> last = _canvas.coords(_color_key.back());
       top = last[1] + kKeySpacing;
     }
-    if (!_color_key_group) {
-      _color_key_group = _canvas.create_group();
-    }
-    _color_key.push_back(_canvas.create_oval(kKeyLeft, top, kKeyRight, top + kKeySize,
-                                             {.fill = "white"}, _color_key_group));
+    _color_key.push_back(
+        _canvas.create_oval(kKeyLeft, top, kKeyRight, top + kKeySize, {.fill = "white"}));
   }
   set_color_key_colors();
 }
@@ -71,9 +68,10 @@ void GuiStatWindow::set_color_key_colors() {
   for (; _key_ovals_coloured < shown; ++_key_ovals_coloured) {
     colour(_key_ovals_coloured);
   }
-  // Every oval moves, so they move as one group: one move however many players.
   if (players.size() > 2 && shown > 0) {
-    _canvas.move_group(*_color_key_group, 0, kKeyShift);
+    for (const ItemId oval : _color_key) {
+      _canvas.move(oval, 0, kKeyShift);
+    }
   }
 }
 

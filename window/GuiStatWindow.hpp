@@ -43,7 +43,6 @@ class GuiStatWindow {
   std::optional<ItemId> _cur_stat_window;
   std::optional<ItemId> _all_stat_window;
   std::vector<ItemId> _color_key;
-  std::optional<GroupId> _color_key_group;  // holds every key oval
   // A key oval takes its player's colour when built; only a recoloured token
   // changes it after that. Those two are all a rebuild reads, rather than the
   // whole roster on every addition.

@@ -33,7 +33,8 @@ std::string money(Money amount) {
 
 }  // namespace
 
-Narration::Narration(Canvas& canvas, Tollmark& tollmark) : _canvas(canvas), _tollmark(tollmark) {}
+Narration::Narration(Canvas& canvas, TopLevel& top, Tollmark& tollmark)
+    : _canvas(canvas), _top(top), _tollmark(tollmark) {}
 
 // ---- Readings ----------------------------------------------------------------
 
@@ -202,7 +203,7 @@ void Narration::fortune(const std::string& winner) {
   note(said);
   _round_news.push_back(said);
   _news.push_back(said);
-  _standing_told_at = _canvas.paused_ms();  // the fortune says who leads
+  _standing_told_at = _top.paused_ms();  // the fortune says who leads
   keep_pace();
 }
 
@@ -255,7 +256,7 @@ void Narration::closing() {
   const std::string before = phrases::sentence(news);
   tell(before.empty() ? closing_sentence() : before + " " + closing_sentence());
   _canvas.keep_window_for_reader(
-      static_cast<int>(_reader_free_at - _canvas.paused_ms() + kClosingMarginMs));
+      static_cast<int>(_reader_free_at - _top.paused_ms() + kClosingMarginMs));
 }
 
 void Narration::tell_recent_moves() {
@@ -341,7 +342,7 @@ void Narration::tell(const std::string& sentence) {
   // Told while no human is playing, the estimate is rounded up: were the
   // reader slower than estimated, it would fall further behind each time.
   constexpr int kUnattendedMarginMs = 600;
-  _reader_free_at = std::max(_reader_free_at, _canvas.paused_ms()) + takes +
+  _reader_free_at = std::max(_reader_free_at, _top.paused_ms()) + takes +
                     (humans_playing() ? 0 : kUnattendedMarginMs);
   _round_ms += takes;
 }
@@ -360,7 +361,7 @@ void Narration::keep_pace() {
   if (humans_playing()) {
     return;  // a human's round is told whole when it ends
   }
-  const long long now = _canvas.paused_ms();
+  const long long now = _top.paused_ms();
   catch_up_with_player();
   if (now >= _reader_free_at) {
     std::vector<std::string> parts;

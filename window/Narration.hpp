@@ -26,7 +26,7 @@ namespace tollmark {
 
 class Narration {
  public:
-  Narration(Canvas& canvas, Tollmark& tollmark);
+  Narration(Canvas& canvas, TopLevel& top, Tollmark& tollmark);
 
   // ---- What the parts of the window read as. ----
   // "Fairy Meadow, rent 75, price 375, owned by Ann"; GO as what it pays.
@@ -91,6 +91,7 @@ class Narration {
   void catch_up_with_player();
 
   Canvas& _canvas;
+  TopLevel& _top;  // the game's clock
   Tollmark& _tollmark;
   std::map<std::string, std::string> _icons;  // by player name
   std::optional<ItemId> _current_read_out;
@@ -115,7 +116,7 @@ class Narration {
 
   // While no human is playing: what must be said at the next chance (each
   // bankruptcy, the fortune, the winner), and when the reader will have said
-  // what it was told, on the game's clock (Canvas::paused_ms).
+  // what it was told, on the game's clock (TopLevel::paused_ms).
   std::vector<std::string> _news;
   long long _reader_free_at = 0;
   long long _presses_seen = 0;

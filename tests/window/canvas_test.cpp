@@ -86,41 +86,6 @@ TEST_F(CanvasTest, ItemsStackInCreationOrderWhateverChangesLater) {
   EXPECT_EQ(at.back(), qt_item(*canvas, a));
 }
 
-TEST_F(CanvasTest, GroupedOvalsMoveAsOneAndKeepTheirPlaceInTheStack) {
-  const GroupId group = canvas->create_group();
-  const ItemId below = canvas->create_rectangle(0, 0, 100, 100, {"red"});
-  canvas->move_group(group, 5, 0);  // before any oval: those made later still land where asked
-  const ItemId first = canvas->create_oval(0, 0, 100, 100, {"blue"}, group);
-  const ItemId between = canvas->create_rectangle(40, 40, 100, 100, {"green"});
-  const ItemId second = canvas->create_oval(10, 20, 30, 40, {"white"}, group);
-  EXPECT_EQ(canvas->items(), (std::vector<ItemId>{below, first, between, second}));
-  EXPECT_EQ(canvas->coords(second), (std::vector<double>{10, 20, 30, 40}));
-
-  canvas->move_group(group, 0.25, -10);
-  canvas->move(second, 1, 1);
-  EXPECT_EQ(canvas->coords(first), (std::vector<double>{0.25, -10, 100.25, 90}));
-  EXPECT_EQ(canvas->coords(second), (std::vector<double>{11.25, 11, 31.25, 31}));
-
-  // The ovals are painted where the numbers say. The group sits in the stack
-  // where its first oval was made: above what came before it, below what came
-  // after; its ovals stack in the order they were made.
-  const QImage image = grab_scene(*canvas);
-  struct Probe {
-    int x, y;
-    QColor expected;
-    const char* why;
-  };
-  const Probe probes[] = {
-      {55, 50, Qt::darkGreen, "the later rectangle covers the group"},
-      {20, 50, Qt::blue, "the group covers the earlier rectangle"},
-      {30, 92, Qt::red, "below the first oval, which moved up with its group"},
-      {21, 21, Qt::white, "the second oval covers the first"},
-  };
-  for (const Probe& probe : probes) {
-    EXPECT_EQ(image.pixelColor(probe.x, probe.y), probe.expected) << probe.why;
-  }
-}
-
 TEST_F(CanvasTest, CoordsAreExactAfterCreateAndMoves) {
   struct Case {
     const char* kind;
@@ -420,22 +385,22 @@ TEST_F(CanvasTest, ForceRedrawWorksBeforeTheWindowShows) {
 }
 
 TEST_F(CanvasTest, PauseAsksThePauseFunctionUntilClosed) {
-  canvas->pause(250);
-  canvas->pause(0);
+  top->pause(250);
+  top->pause(0);
   EXPECT_EQ(pauses.requests(), (std::vector<int>{250, 0}));
   top->close();
   EXPECT_TRUE(top->is_closed());
-  EXPECT_THROW(canvas->pause(100), WindowClosed);
+  EXPECT_THROW(top->pause(100), WindowClosed);
   EXPECT_EQ(pauses.requests().size(), 2u);
 }
 
 TEST_F(CanvasTest, RandomComesFromTheWindowsSource) {
   random().push({3, 12});
-  EXPECT_EQ(canvas->random_int(1, 6), 3);
-  EXPECT_EQ(canvas->random_int(2, 12), 12);
-  EXPECT_THROW(canvas->random_int(1, 6), std::logic_error);
+  EXPECT_EQ(top->random().uniform(1, 6), 3);
+  EXPECT_EQ(top->random().uniform(2, 12), 12);
+  EXPECT_THROW(top->random().uniform(1, 6), std::logic_error);
   random().push(7);
-  EXPECT_THROW(canvas->random_int(1, 6), std::logic_error);
+  EXPECT_THROW(top->random().uniform(1, 6), std::logic_error);
 }
 
 TEST(TopLevelTest, SystemRandomStaysInRange) {

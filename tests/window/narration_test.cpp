@@ -272,14 +272,14 @@ TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
   heard();
   pause().on_pause([&](int) {
     for (const std::string& sentence : heard()) {
-      sentences.push_back({canvas().paused_ms(), sentence});
+      sentences.push_back({top_level().paused_ms(), sentence});
     }
   });
   random().set_fallback(
       [n = 0](int low, int high) mutable { return low + (n++ * 7) % (high - low + 1); });
   click("roll dice");
   for (const std::string& sentence : heard()) {
-    sentences.push_back({canvas().paused_ms(), sentence});
+    sentences.push_back({top_level().paused_ms(), sentence});
   }
   ASSERT_TRUE(top_level().is_closed());
   ASSERT_GE(sentences.size(), 3u);

@@ -1,11 +1,9 @@
 #include "window/toolkit/Canvas.hpp"
 
 #include <QAccessible>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGraphicsEllipseItem>
-#include <QGraphicsRectItem>
 #include <QPolygonF>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -19,20 +17,15 @@
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/TopLevel.hpp"
 #include "window/toolkit/access/CanvasAccessible.hpp"
-#include "window/toolkit/items/GroupItem.hpp"
 #include "window/toolkit/items/ItemStyle.hpp"
 #include "window/toolkit/items/PolygonItem.hpp"
 #include "window/toolkit/items/RectItem.hpp"
 #include "window/toolkit/items/TextItem.hpp"
-#include "window/toolkit/widgets/ControlLook.hpp"
 
 namespace tollmark {
 
 namespace {
 
-constexpr double kEntryPoints = 10;
-constexpr int kEntryColumns = 20;
-constexpr int kEntryHeight = 20;
 constexpr double kDefaultTextPoints = 10.0;
 // About sixty token images: the four shapes in every automatic colour, so
 // that tokens stacked on one space in a large game are copied, not stroked.
@@ -84,40 +77,13 @@ ItemId Canvas::Impl::add(Kind kind, QGraphicsItem* item, std::vector<double> bas
                          const ShapeStyle& style) {
   const ItemId id = next_id++;
   item->setZValue(static_cast<double>(id));
-  Record record{kind, item, std::move(base), style.fill, style.outline, style.width,
-                {},   {},   nullptr};
+  Record record{kind, item, std::move(base), style.fill, style.outline, style.width, {}, {}};
   if (auto* shape = as_shape(record.item, kind == Kind::text)) {
     shape->setPen(make_pen(style.outline, style.width));
     shape->setBrush(make_brush(style.fill));
   }
   records.emplace(id, std::move(record));
   return id;
-}
-
-void Canvas::Impl::adopt(GroupId group, Record& record, std::unique_ptr<QGraphicsItem> item) {
-  Group& into = groups.at(static_cast<std::size_t>(group));
-  toolkit::GroupItem& parent = *into.item;
-  // Members stack only among themselves, and the group with them: the group
-  // takes its first member's place in the stack.
-  if (!into.placed) {
-    parent.setZValue(item->zValue());
-    into.placed = true;
-  }
-  // Made where the canvas was asked to: in the group's coordinates that is
-  // back by however far the group has moved so far.
-  item->setPos(-parent.pos());
-  record.group = &parent;
-  parent.adopt(std::move(item));
-}
-
-void Canvas::Impl::repaint_member(const Record& record) {
-  if (record.group) {
-    record.group->repaint(*record.item);
-  }
-}
-
-QPointF Canvas::Impl::scene_offset(const Record& record) {
-  return record.group ? record.group->scene_offset(*record.item) : record.item->scenePos();
 }
 
 Canvas::Canvas(TopLevel& master, double width, double height)
@@ -142,16 +108,9 @@ ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
   return _impl->add(Impl::Kind::rectangle, item.release(), {x1, y1, x2, y2}, style);
 }
 
-ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style,
-                           std::optional<GroupId> group) {
+ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style) {
   const QRectF rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-  if (!group) {
-    return _impl->add(Impl::Kind::oval, _impl->scene->addEllipse(rect), {x1, y1, x2, y2}, style);
-  }
-  auto item = std::make_unique<QGraphicsEllipseItem>(rect);
-  const ItemId id = _impl->add(Impl::Kind::oval, item.get(), {x1, y1, x2, y2}, style);
-  _impl->adopt(*group, *_impl->find(id), std::move(item));
-  return id;
+  return _impl->add(Impl::Kind::oval, _impl->scene->addEllipse(rect), {x1, y1, x2, y2}, style);
 }
 
 ItemId Canvas::create_polygon(const std::vector<Point>& points, const ShapeStyle& style) {
@@ -223,7 +182,6 @@ void Canvas::Impl::recolour(ItemId id, std::string Record::*colour_of, const std
     shape->setBrush(make_brush(record->fill));
     shape->setPen(make_pen(record->outline, record->width));
   }
-  repaint_member(*record);
 }
 
 void Canvas::set_text(ItemId id, const std::string& text) {
@@ -238,11 +196,7 @@ void Canvas::set_text(ItemId id, const std::string& text) {
 
 void Canvas::move(ItemId id, double dx, double dy) {
   if (auto* record = _impl->find(id)) {
-    if (record->group) {
-      record->group->move(*record->item, dx, dy);
-    } else {
-      record->item->moveBy(dx, dy);
-    }
+    record->item->moveBy(dx, dy);
   }
 }
 
@@ -255,26 +209,10 @@ void Canvas::remove(ItemId id) {
   if (found->second.kind == Impl::Kind::rectangle) {
     _impl->view->remove_cover(static_cast<const toolkit::RectItem&>(*found->second.item));
   }
-  std::unique_ptr<QGraphicsItem> removed;
-  if (found->second.group) {
-    removed = found->second.group->release(*found->second.item);
-  } else {
-    // removeItem takes the item from its parent too, and hands ownership back.
-    _impl->scene->removeItem(found->second.item);
-    removed.reset(found->second.item);
-  }
+  // removeItem hands ownership back.
+  _impl->scene->removeItem(found->second.item);
+  const std::unique_ptr<QGraphicsItem> removed(found->second.item);
   _impl->records.erase(found);
-}
-
-GroupId Canvas::create_group() {
-  auto group = std::make_unique<toolkit::GroupItem>();
-  _impl->scene->addItem(group.get());
-  _impl->groups.push_back({group.release()});
-  return GroupId{_impl->groups.size() - 1};
-}
-
-void Canvas::move_group(GroupId group, double dx, double dy) {
-  _impl->groups.at(static_cast<std::size_t>(group)).item->moveBy(dx, dy);
 }
 
 std::vector<double> Canvas::coords(ItemId id) const {
@@ -282,7 +220,7 @@ std::vector<double> Canvas::coords(ItemId id) const {
   if (!record) {
     return {};
   }
-  const QPointF offset = Impl::scene_offset(*record);
+  const QPointF offset = record->item->pos();
   std::vector<double> result = record->base;
   for (std::size_t i = 0; i < result.size(); ++i) {
     result[i] += i % 2 == 0 ? offset.x() : offset.y();
@@ -306,35 +244,17 @@ std::vector<ItemId> Canvas::items() const {
 
 PushButton& Canvas::create_button(const std::string& label, double point_size,
                                   std::function<void()> on_press) {
-  auto button = std::make_unique<toolkit::CanvasButton>();
-  QPushButton* raw = button.get();
-  QObject::connect(raw, &QPushButton::clicked, raw,
-                   [impl = _impl.get(), raw, callback = std::move(on_press)] {
-                     impl->press(toolkit::to_std(raw->text()), callback);
-                   });
-  QGraphicsProxyWidget* proxy = _impl->scene->addWidget(button.release());
-  QFont font = QApplication::font();
-  font.setPixelSize(toolkit::points_to_pixels(point_size));
-  raw->setFont(font);
-  toolkit::keep_active_colours(*raw);
-  auto wrapper = std::make_unique<toolkit::ButtonImpl>(proxy, raw, _impl->width);
-  wrapper->set_label(label);
-  _impl->buttons.push_back(std::move(wrapper));
+  _impl->buttons.push_back(toolkit::ButtonImpl::make(
+      *_impl->scene, point_size, _impl->width,
+      [impl = _impl.get(), callback = std::move(on_press)](const std::string& pressed) {
+        impl->press(pressed, callback);
+      }));
+  _impl->buttons.back()->set_label(label);
   return *_impl->buttons.back();
 }
 
 Entry& Canvas::create_entry() {
-  auto edit = std::make_unique<toolkit::CanvasEntry>();
-  QLineEdit* raw = edit.get();
-  // Twenty characters wide and one line high, like a classic entry field, so
-  // that entries placed 20 pixels apart stack without overlapping.
-  const QFont font = toolkit::canvas_font(kEntryPoints);
-  raw->setFont(font);
-  raw->setTextMargins(0, 0, 0, 0);
-  raw->setFixedSize(QFontMetrics(font).averageCharWidth() * kEntryColumns + 8, kEntryHeight);
-  QGraphicsProxyWidget* proxy = _impl->scene->addWidget(edit.release());
-  toolkit::keep_active_colours(*raw);
-  _impl->entries.push_back(std::make_unique<toolkit::EntryImpl>(proxy, raw, _impl->width));
+  _impl->entries.push_back(toolkit::EntryImpl::make(*_impl->scene, _impl->width));
   return *_impl->entries.back();
 }
 
@@ -345,8 +265,8 @@ void Canvas::name_reading_place(int place, const std::string& name) {
 void Canvas::add_readable(ItemId id, int place, const std::string& name) {
   const Impl::Record* record = _impl->find(id);
   if (record) {
-    _impl->view->reading().add_item(id, record->item, record->group,
-                                    record->kind == Impl::Kind::text, place, name);
+    _impl->view->reading().add_item(id, record->item, record->kind == Impl::Kind::text, place,
+                                    name);
   }
 }
 
@@ -431,33 +351,9 @@ void Canvas::force_redraw() {
   }
 }
 
-void Canvas::pause(int ms) {
-  if (_impl->top.is_closed()) {
-    throw WindowClosed{};
-  }
-  _impl->paused_ms += ms;
-  _impl->top.pause(ms);
-}
-
-long long Canvas::paused_ms() const {
-  return _impl->paused_ms;
-}
-
 void Canvas::keep_window_for_reader(int ms) {
   _impl->top.keep_window_for_reader(
       ms, [view = _impl->view] { return view->notices().latest_taken(); });
-}
-
-int Canvas::random_int(int low, int high) {
-  return _impl->top.random().uniform(low, high);
-}
-
-RandomSource& Canvas::random_source() {
-  return _impl->top.random();
-}
-
-void Canvas::report_current_failure(const std::string& during) {
-  _impl->top.report_failure(during + ": " + toolkit::current_failure());
 }
 
 void Canvas::pack() {

@@ -2,8 +2,8 @@
 
 // The one layer between the game's window side and the windowing toolkit: a
 // retained canvas of items (rectangles, ovals, polygons, text) addressed by
-// id, push buttons and entry fields placed on it, a forced redraw, a blocking
-// pause and a random source. Nothing above this layer includes a Qt header.
+// id, push buttons and entry fields placed on it, what a screen reader finds
+// there, and a forced redraw. Nothing above this layer includes a Qt header.
 
 #include <cstddef>
 #include <functional>
@@ -14,16 +14,11 @@
 #include <vector>
 
 #include "rules/CanvasItemId.hpp"
+#include "window/toolkit/TopLevel.hpp"
 
 namespace tollmark {
 
-class RandomSource;
-class TopLevel;
-
 using ItemId = CanvasItemId;
-
-// Items that move as one: a single move shifts them all, however many.
-enum class GroupId : std::size_t {};
 
 struct Point {
   double x = 0;
@@ -38,11 +33,6 @@ struct ShapeStyle {
   std::string outline = "black";
   double width = 1.0;
 };
-
-// Thrown by a forced redraw or a pause once the window has been closed, so that
-// whatever is on the stack unwinds at once; the layer catches it at the edge
-// of every button callback.
-struct WindowClosed {};
 
 // A push button on the canvas. Placing it beyond the canvas's right edge hides
 // it: it is then out of sight and out of reach of mouse and keyboard alike.
@@ -78,12 +68,7 @@ class Canvas {
 
   // ---- Items. Each stacks above every item created before it. ----
   ItemId create_rectangle(double x1, double y1, double x2, double y2, const ShapeStyle& style = {});
-  // In a group, the oval moves with it. A group takes the place in the stack
-  // of its first item: its items stack above everything created before that
-  // one, below everything else created after it, and in creation order among
-  // themselves.
-  ItemId create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style = {},
-                     std::optional<GroupId> group = std::nullopt);
+  ItemId create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style = {});
   ItemId create_polygon(const std::vector<Point>& points, const ShapeStyle& style = {});
   // Centred on (x, y) as one block of left-aligned lines; a trailing line break
   // adds an empty last line. Without a size: the default font at its default size.
@@ -103,11 +88,6 @@ class Canvas {
   void set_text(ItemId id, const std::string& text);
   void move(ItemId id, double dx, double dy);
   void remove(ItemId id);
-
-  // An empty group, not itself an item: items() does not list it.
-  GroupId create_group();
-  // Moves every item of the group at once; coords() reads the moved places.
-  void move_group(GroupId group, double dx, double dy);
 
   // Present coordinates: x1, y1, x2, y2 for rectangles and ovals; every point
   // x, y in order for polygons; the anchor x, y for text.
@@ -155,28 +135,15 @@ class Canvas {
   // How many presses of a button or key the player has made so far.
   long long presses() const;
 
-  // ---- Time and chance. ----
-  // Paints what changed and handles input already waiting (clicks, a close).
-  // Throws WindowClosed when the window has been closed.
-  void force_redraw();
-  // Blocks for `ms` milliseconds: nothing is painted and no input is handled.
-  void pause(int ms);
-  // The time play has spent in pauses so far: the game's own clock, the same
-  // however fast the machine draws.
-  long long paused_ms() const;
   // When the game closes its window by itself while a reader listens, the
   // window stays until the reader has taken the last thing announced, then
   // for this long (within a bound), so that the reader can finish speaking:
   // it stops when the window goes.
   void keep_window_for_reader(int ms);
-  // A uniform whole number from `low` to `high`, both included.
-  int random_int(int low, int high);
-  // The same source, for rules that draw for themselves.
-  RandomSource& random_source();
 
-  // Tells the window of the failure being handled (call it from a catch
-  // block): "`during`: what failed".
-  void report_current_failure(const std::string& during);
+  // Paints what changed and handles input already waiting (clicks, a close).
+  // Throws WindowClosed when the window has been closed.
+  void force_redraw();
 
   // Puts the canvas into its window, filling it; until then nothing of it shows.
   void pack();

@@ -20,7 +20,6 @@
 namespace tollmark {
 
 namespace toolkit {
-class GroupItem;
 class PolygonImages;
 class PolygonItem;
 }  // namespace toolkit
@@ -30,14 +29,13 @@ struct Canvas::Impl {
 
   struct Record {
     Kind kind;
-    QGraphicsItem* item;       // owned by the scene, or by its group
-    std::vector<double> base;  // coordinates at creation; scene_offset() is the moves since
+    QGraphicsItem* item;       // owned by the scene
+    std::vector<double> base;  // coordinates at creation; the item's position is the moves since
     std::string fill;
     std::string outline;
     double width = 0;
     std::string text;
     std::optional<double> font_size;
-    toolkit::GroupItem* group = nullptr;  // a grouped oval's, which paints it; owned by the scene
   };
 
   Impl(TopLevel& top, double width, double height);
@@ -53,18 +51,10 @@ struct Canvas::Impl {
   // large roster: hashed, not sorted.
   std::unordered_map<ItemId, Record> records;
   ItemId next_id = 1;
-  // A group's members are placed relative to it, so one move of the group
-  // moves them all.
-  struct Group {
-    toolkit::GroupItem* item;  // owned by the scene
-    bool placed = false;       // stacked where its first member was created
-  };
-  std::vector<Group> groups;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
   // Read by measuring tools, to compare costs per redraw.
   long long forced_redraws = 0;
-  long long paused_ms = 0;
   long long presses = 0;
   // Runs a press of a button or key, then tells a reader what it changed.
   void press(const std::string& what, const std::function<void()>& callback);
@@ -72,16 +62,8 @@ struct Canvas::Impl {
   const Record* find(ItemId id) const;
   Record* find(ItemId id);
   ItemId add(Kind kind, QGraphicsItem* item, std::vector<double> base, const ShapeStyle& style);
-  // Puts a just-added item, in no scene, into a group, where it keeps its
-  // place on the canvas.
-  void adopt(GroupId group, Record& record, std::unique_ptr<QGraphicsItem> item);
   // Sets the fill or the outline (`colour_of`) of an item.
   void recolour(ItemId id, std::string Record::*colour_of, const std::string& colour);
-  // After a grouped item's look changed: its group paints it, so the scene is
-  // told where. Other items tell the scene themselves.
-  void repaint_member(const Record& record);
-  // The moves since creation, a group's included.
-  static QPointF scene_offset(const Record& record);
 };
 
 }  // namespace tollmark

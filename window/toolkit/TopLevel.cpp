@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "window/toolkit/Failures.hpp"
 #include "window/toolkit/QtText.hpp"
 
 namespace tollmark {
@@ -65,6 +66,7 @@ struct TopLevel::Impl {
 
   std::unique_ptr<RandomSource> random;
   PauseFunction pause;
+  long long paused_ms = 0;
   FailureReport failure_report;
   std::string background;
   bool closed = false;
@@ -210,7 +212,15 @@ RandomSource& TopLevel::random() {
 }
 
 void TopLevel::pause(int ms) {
+  if (_impl->closed) {
+    throw WindowClosed{};
+  }
+  _impl->paused_ms += ms;
   _impl->pause(ms);
+}
+
+long long TopLevel::paused_ms() const {
+  return _impl->paused_ms;
 }
 
 void TopLevel::report_failure(const std::string& line) {
@@ -219,6 +229,10 @@ void TopLevel::report_failure(const std::string& line) {
     return;
   }
   std::cerr << "tollmark: " << line << std::endl;
+}
+
+void TopLevel::report_current_failure(const std::string& during) {
+  report_failure(during + ": " + toolkit::current_failure());
 }
 
 void TopLevel::set_failure_report(FailureReport report) {

@@ -11,12 +11,17 @@ class QWidget;
 
 namespace tollmark {
 
+// Thrown by a forced redraw or a pause once the window has been closed, so that
+// whatever is on the stack unwinds at once; the layer catches it at the edge
+// of every button callback.
+struct WindowClosed {};
+
 // Hears of a failure that play carries on from, as one line of text.
 using FailureReport = std::function<void(const std::string& line)>;
 
 // The program's one top-level window. It creates the application object when
-// none exists yet, and owns the random source and the pause that the canvas
-// placed in it uses.
+// none exists yet, and owns the game's chance and its clock: the random
+// source and the pause.
 class TopLevel {
  public:
   explicit TopLevel(std::unique_ptr<RandomSource> random = make_system_random(),
@@ -48,12 +53,20 @@ class TopLevel {
   static constexpr int kMaxReaderGraceMs = 8000;
 
   RandomSource& random();
+  // Blocks for `ms` milliseconds: nothing is painted and no input is handled.
+  // Throws WindowClosed when the window has been closed.
   void pause(int ms);
+  // The time play has spent in pauses so far: the game's own clock, the same
+  // however fast the machine draws.
+  long long paused_ms() const;
 
   // A click or a computer turn that fails ends where it failed and play goes
   // on; the failure is told here. By default as one line on stderr; tests
   // install a report that fails the test.
   void report_failure(const std::string& line);
+  // The failure being handled (call it from a catch block), told as
+  // "`during`: what failed".
+  void report_current_failure(const std::string& during);
   void set_failure_report(FailureReport report);
 
   QWidget& widget();

@@ -31,8 +31,7 @@ struct ReadingNode {
   Kind kind = Kind::item;
   int place = 0;
   CanvasItemId id = 0;
-  QGraphicsItem* item = nullptr;         // owned by the scene or by `group`
-  const QGraphicsItem* group = nullptr;  // places `item`, when it is a group's member
+  QGraphicsItem* item = nullptr;  // owned by the scene
   bool is_text = false;
   QPointer<QWidget> widget;
   QString name;                      // a group's, a shape's, a line's; a text item reads its text

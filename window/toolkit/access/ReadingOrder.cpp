@@ -46,8 +46,10 @@ ReadingOrder::~ReadingOrder() {
   for (const auto& node : _nodes) {
     release(*node);
   }
-  for (const auto& node : _lines) {
-    release(*node);
+  if (_list) {
+    for (Node* line : _list->lines()) {
+      release(*line);
+    }
   }
   for (const auto& node : _leaving) {
     release(*node);
@@ -75,8 +77,8 @@ void ReadingOrder::name_place(int place, const std::string& name) {
   _sorted = false;
 }
 
-void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, const QGraphicsItem* group,
-                            bool is_text, int place, const std::string& name) {
+void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, bool is_text, int place,
+                            const std::string& name) {
   if (_by_item.count(id) != 0) {
     return;
   }
@@ -84,7 +86,6 @@ void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, const QGraphicsItem*
   node->place = place;
   node->id = id;
   node->item = item;
-  node->group = group;
   node->is_text = is_text;
   node->name = to_qstring(name);
   node->told_name = name_of(*node);
@@ -158,32 +159,22 @@ void ReadingOrder::create_list(int place, const std::string& name, const QRectF&
   list->place = place;
   list->name = list->told_name = to_qstring(name);
   list->area = area;
-  _list = list.get();
-  _kept_lines = kept;
+  _list = std::make_unique<ReadingList>(*list, kept);
   _nodes.push_back(std::move(list));
   _sorted = false;
 }
 
 void ReadingOrder::prepend_line(const std::string& line) {
-  if (!_list || _kept_lines == 0) {
+  if (!_list) {
     return;
   }
-  auto node = std::make_unique<Node>();
-  node->kind = Node::Kind::line;
-  node->name = node->told_name = to_qstring(line);
-  _created.push_back(node.get());
-  _lines.push_front(std::move(node));
-  while (_lines.size() > _kept_lines) {
-    std::unique_ptr<Node> oldest = std::move(_lines.back());
-    _lines.pop_back();
-    // A line that came and went between two tellings is never mentioned.
-    if (std::erase(_created, oldest.get()) == 0) {
-      _leaving.push_back(std::move(oldest));
-    }
+  auto [added, oldest] = _list->prepend(to_qstring(line));
+  if (added) {
+    _created.push_back(added);
   }
-  _line_view.clear();
-  for (const auto& held : _lines) {
-    _line_view.push_back(held.get());
+  // A line that came and went between two tellings is never mentioned.
+  if (oldest && std::erase(_created, oldest.get()) == 0) {
+    _leaving.push_back(std::move(oldest));
   }
 }
 
@@ -286,8 +277,8 @@ const std::vector<ReadingOrder::Node*>& ReadingOrder::children(const Node* group
 }
 
 const std::vector<ReadingOrder::Node*>& ReadingOrder::children_of(const Node& node) const {
-  if (node.kind == Node::Kind::list) {
-    return _line_view;
+  if (node.kind == Node::Kind::list && _list) {
+    return _list->lines();
   }
   if (node.kind != Node::Kind::group) {
     return kNoChildren;
@@ -310,7 +301,7 @@ QAccessibleInterface* ReadingOrder::interface_of(Node& node) {
 
 QAccessibleInterface* ReadingOrder::parent_of(const Node& node) {
   if (node.kind == Node::Kind::line && _list) {
-    return interface_of(*_list);
+    return interface_of(_list->node());
   }
   if (node.kind != Node::Kind::group) {
     if (Node* group = group_of(node.place)) {
@@ -330,9 +321,7 @@ QString ReadingOrder::name_of(const Node& node) const {
 QRect ReadingOrder::screen_rect(const Node& node) const {
   switch (node.kind) {
     case Node::Kind::item:
-      return on_screen(_view, node.group
-                                  ? node.item->sceneBoundingRect().translated(node.group->pos())
-                                  : node.item->sceneBoundingRect());
+      return on_screen(_view, node.item->sceneBoundingRect());
     case Node::Kind::widget:
       return node.widget && node.widget->graphicsProxyWidget()
                  ? on_screen(_view, node.widget->graphicsProxyWidget()->sceneBoundingRect())
@@ -340,15 +329,8 @@ QRect ReadingOrder::screen_rect(const Node& node) const {
     case Node::Kind::list:
       return on_screen(_view, node.area);
     case Node::Kind::line: {
-      // One row each, newest at the top.
-      const auto found = std::find(_line_view.begin(), _line_view.end(), &node);
-      if (!_list || found == _line_view.end()) {
-        return {};
-      }
-      const QRectF& area = _list->area;
-      const double row = area.height() / static_cast<double>(_kept_lines);
-      const double top = area.top() + row * static_cast<double>(found - _line_view.begin());
-      return on_screen(_view, QRectF(area.left(), top, area.width(), row));
+      const QRectF row = _list ? _list->row_of(node) : QRectF();
+      return row.isEmpty() ? QRect() : on_screen(_view, row);
     }
     case Node::Kind::group:
       break;

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "rules/CanvasItemId.hpp"
+#include "window/toolkit/access/ReadingList.hpp"
 #include "window/toolkit/access/ReadingNode.hpp"
 
 class QGraphicsItem;
@@ -38,8 +38,7 @@ class ReadingOrder final : public NodeTree {
   ReadingOrder& operator=(const ReadingOrder&) = delete;
 
   void name_place(int place, const std::string& name);
-  void add_item(ItemId id, QGraphicsItem* item, const QGraphicsItem* group, bool is_text, int place,
-                const std::string& name);
+  void add_item(ItemId id, QGraphicsItem* item, bool is_text, int place, const std::string& name);
   void add_widget(QWidget& widget, int place);
   void rename(ItemId id, const std::string& name);
   // A text item's text changed.
@@ -87,10 +86,7 @@ class ReadingOrder final : public NodeTree {
   mutable std::vector<Node*> _top;
   mutable std::map<int, std::vector<Node*>> _grouped;
 
-  Node* _list = nullptr;
-  std::size_t _kept_lines = 0;
-  std::deque<std::unique_ptr<Node>> _lines;  // newest first
-  mutable std::vector<Node*> _line_view;
+  std::unique_ptr<ReadingList> _list;
 
   // Waiting for tell_changes(), in the order they changed.
   std::vector<Node*> _changed;

@@ -1,5 +1,6 @@
 #include "window/toolkit/widgets/Button.hpp"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -8,6 +9,7 @@
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/access/Notices.hpp"
 #include "window/toolkit/access/ReadingOrder.hpp"
+#include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
 
 namespace tollmark::toolkit {
@@ -76,6 +78,21 @@ void CanvasButton::keyReleaseEvent(QKeyEvent* event) {
   if (on_canvas()) {
     QPushButton::keyReleaseEvent(event);
   }
+}
+
+std::unique_ptr<ButtonImpl> ButtonImpl::make(QGraphicsScene& scene, double point_size,
+                                             double canvas_width,
+                                             std::function<void(const std::string&)> on_click) {
+  auto button = std::make_unique<CanvasButton>();
+  QPushButton* raw = button.get();
+  QObject::connect(raw, &QPushButton::clicked, raw,
+                   [raw, on_click = std::move(on_click)] { on_click(to_std(raw->text())); });
+  QGraphicsProxyWidget* proxy = scene.addWidget(button.release());
+  QFont font = QApplication::font();
+  font.setPixelSize(points_to_pixels(point_size));
+  raw->setFont(font);
+  keep_active_colours(*raw);
+  return std::make_unique<ButtonImpl>(proxy, raw, canvas_width);
 }
 
 ButtonImpl::ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width)

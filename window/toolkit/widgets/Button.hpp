@@ -5,6 +5,8 @@
 #include <QGraphicsProxyWidget>
 #include <QPushButton>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,6 +44,11 @@ class CanvasButton final : public QPushButton, public PlacedOnCanvas {
 
 class ButtonImpl final : public PushButton {
  public:
+  // A button on `scene` in a font of `point_size`; a click calls `on_click`
+  // with the label it had.
+  static std::unique_ptr<ButtonImpl> make(QGraphicsScene& scene, double point_size,
+                                          double canvas_width,
+                                          std::function<void(const std::string&)> on_click);
   ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width);
   void set_label(const std::string& label) override;
   std::string label() const override;

@@ -1,5 +1,7 @@
 #include "window/toolkit/widgets/EntryField.hpp"
 
+#include <QFontMetrics>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -7,9 +9,30 @@
 #include <algorithm>
 
 #include "window/toolkit/QtText.hpp"
+#include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
 
 namespace tollmark::toolkit {
+
+namespace {
+constexpr double kEntryPoints = 10;
+constexpr int kEntryColumns = 20;
+constexpr int kEntryHeight = 20;
+}  // namespace
+
+std::unique_ptr<EntryImpl> EntryImpl::make(QGraphicsScene& scene, double canvas_width) {
+  auto edit = std::make_unique<CanvasEntry>();
+  QLineEdit* raw = edit.get();
+  // Twenty characters wide and one line high, like a classic entry field, so
+  // that entries placed 20 pixels apart stack without overlapping.
+  const QFont font = canvas_font(kEntryPoints);
+  raw->setFont(font);
+  raw->setTextMargins(0, 0, 0, 0);
+  raw->setFixedSize(QFontMetrics(font).averageCharWidth() * kEntryColumns + 8, kEntryHeight);
+  QGraphicsProxyWidget* proxy = scene.addWidget(edit.release());
+  keep_active_colours(*raw);
+  return std::make_unique<EntryImpl>(proxy, raw, canvas_width);
+}
 
 void CanvasEntry::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStyle>
 
+#include <memory>
 #include <string>
 
 #include "window/toolkit/Canvas.hpp"
@@ -34,6 +35,7 @@ class CanvasEntry final : public QLineEdit, public PlacedOnCanvas {
 
 class EntryImpl final : public Entry {
  public:
+  static std::unique_ptr<EntryImpl> make(QGraphicsScene& scene, double canvas_width);
   EntryImpl(QGraphicsProxyWidget* proxy, QLineEdit* edit, double canvas_width);
   std::string text() const override;
   void set_text(const std::string& text) override;
