@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/CommandLine.hpp"
+#include "app/DisplayAdvice.hpp"
 #include "rules/Vaultacre.hpp"
 #include "window/GUI_Hub.hpp"
 #include "window/toolkit/Application.hpp"
@@ -10,7 +11,10 @@ int main(int argc, char** argv) {
   if (const auto status = answer_command_line(argc, argv, std::cout, std::cerr)) {
     return *status;
   }
-  const Application application(argc, argv, kProgramName);
+  const Application application(argc, argv, kProgramName,
+                                [platform = chosen_platform(argc, argv)](bool wayland_installed) {
+                                  return display_advice(platform, wayland_installed);
+                                });
   Tollmark game(make_game_window());
   create_standard_spaces(game);
   game.start_gui();

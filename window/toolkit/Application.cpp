@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tollmark {
@@ -26,8 +27,7 @@ struct HeldMessage {
 // Qt takes the handler as a plain function, so this cannot be passed to it.
 struct Startup {
   std::string program_name;
-  // The platform named on the command line or in QT_QPA_PLATFORM, if any.
-  std::string chosen_platform;
+  NoDisplayAdvice advice;
   std::vector<HeldMessage> held;
 };
 Startup* startup = nullptr;
@@ -36,63 +36,14 @@ Startup* startup = nullptr;
 // find the entry, and with it the icon, by the id the window announces.
 constexpr char kAppId[] = TOLLMARK_APP_ID;
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-std::string chosen_platform(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "-platform" || option == "--platform") {
-      return argv[i + 1];
-    }
-  }
-  return environment("QT_QPA_PLATFORM");
-}
-
-// Debian ships Qt's Wayland platform apart from the others, in qt6-wayland,
-// so it is the one that can be missing while a Wayland session runs.
-bool wayland_platform_installed() {
+// Debian ships Qt's Wayland platform apart from the others, in qt6-wayland.
+bool wayland_installed() {
   for (const QString& path : QCoreApplication::libraryPaths()) {
     if (!QDir(path + "/platforms").entryList({"libqwayland-*.so"}, QDir::Files).isEmpty()) {
       return true;
     }
   }
   return false;
-}
-
-// What to do about it: only what would help, and never a variable that is
-// already set. The platform a user chose is theirs to change, but the
-// displays it needs are still worth naming.
-std::string advice(const std::string& platform) {
-  const bool x11_set = !environment("DISPLAY").empty();
-  const bool wayland_set = !environment("WAYLAND_DISPLAY").empty();
-  // A platform may be a list to try in turn ("wayland;xcb").
-  const bool may_use_x11 = platform.empty() || platform.find("xcb") != std::string::npos;
-  const bool may_use_wayland = platform.empty() || platform.find("wayland") != std::string::npos;
-  const bool wants_wayland = platform.empty() ? wayland_set : may_use_wayland;
-  std::vector<std::string> ways;
-  if (wants_wayland && !wayland_platform_installed()) {
-    ways.push_back("install qt6-wayland (Qt's Wayland platform)");
-  }
-  std::string unset;
-  if (!x11_set && may_use_x11) {
-    unset = "DISPLAY";
-  }
-  if (!wayland_set && may_use_wayland) {
-    unset += unset.empty() ? "WAYLAND_DISPLAY" : " or WAYLAND_DISPLAY";
-  }
-  if (!unset.empty()) {
-    ways.push_back("set " + unset);
-  }
-  ways.push_back(platform.empty() ? "choose a platform with -platform or QT_QPA_PLATFORM"
-                                  : "choose another platform than " + platform);
-  std::string line;
-  for (std::size_t i = 0; i < ways.size(); ++i) {
-    line += (i == 0 ? "" : i + 1 == ways.size() ? ", or " : ", ") + ways[i];
-  }
-  return line;
 }
 
 // When the platform cannot be opened, Qt writes a few lines of its own and
@@ -107,7 +58,7 @@ void hold_startup_message(QtMsgType type, const QMessageLogContext& context, con
         startup->held.empty() ? ""
                               : " (" + startup->held.front().text.trimmed().toStdString() + ")";
     std::fprintf(stderr, "%s: could not open a display%s\n%s: %s\n", name, reason.c_str(), name,
-                 advice(startup->chosen_platform).c_str());
+                 startup->advice(wayland_installed()).c_str());
     std::fflush(stderr);
     // Nothing of the half-made application may run any more, so no exit
     // handlers either.
@@ -118,8 +69,9 @@ void hold_startup_message(QtMsgType type, const QMessageLogContext& context, con
 
 }  // namespace
 
-Application::Application(int& argc, char** argv, std::string_view program_name) {
-  Startup state{std::string(program_name), chosen_platform(argc, argv), {}};
+Application::Application(int& argc, char** argv, std::string_view program_name,
+                         NoDisplayAdvice advice) {
+  Startup state{std::string(program_name), std::move(advice), {}};
   startup = &state;
   // The X11 window class is the application's name; pinned here so that it
   // does not follow the name the program was started by. It stays the

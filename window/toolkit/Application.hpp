@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QApplication;
 
 namespace tollmark {
+
+// What would help when no display can be opened, in one line; told whether
+// Qt's Wayland platform is installed.
+using NoDisplayAdvice = std::function<std::string(bool wayland_platform_installed)>;
 
 // The toolkit's application object, made from the program's own command line
 // so that the toolkit's standard options (-platform, -display, -style, ...)
@@ -13,9 +19,10 @@ namespace tollmark {
 // it exists use it.
 class Application {
  public:
-  // When no display can be opened, says so in two lines on stderr, prefixed
-  // with `program_name`, and ends the process with status 1.
-  Application(int& argc, char** argv, std::string_view program_name);
+  // When no display can be opened, says so in two lines on stderr, Qt's
+  // reason and `advice`, each prefixed with `program_name`, and ends the
+  // process with status 1.
+  Application(int& argc, char** argv, std::string_view program_name, NoDisplayAdvice advice);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
