@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "window/toolkit/CanvasImpl.hpp"
-#include "window/toolkit/Failures.hpp"
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/TopLevel.hpp"
 #include "window/toolkit/access/CanvasAccessible.hpp"
@@ -314,8 +313,19 @@ long long Canvas::presses() const {
 
 void Canvas::Impl::press(const std::string& what, const std::function<void()>& callback) {
   ++presses;
+  // A callback must never unwind through Qt's event dispatch. While the
+  // window is closing nothing is run; WindowClosed is the normal way out of a
+  // game step once the window is gone, back to the event loop in silence; any
+  // other failure ends the press where it failed, and is told.
+  if (!top.is_closing()) {
+    try {
+      callback();
+    } catch (const WindowClosed&) {
+    } catch (...) {
+      top.report_current_failure("\"" + what + "\" failed");
+    }
+  }
   // The canvas outlives every press: it goes only after the event loop.
-  toolkit::run_guarded(top, what, callback);
   view->reading().tell_changes();
 }
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
@@ -15,12 +16,14 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <exception>
 #include <iostream>
 #include <optional>
+#include <thread>
 #include <vector>
 
-#include "window/toolkit/Failures.hpp"
 #include "window/toolkit/QtText.hpp"
 
 namespace tollmark {
@@ -55,7 +58,42 @@ QMargins frame_margins(QWidget& window) {
   return {8, 32, 8, 8};
 }
 
+// What the exception being handled says about itself; call it from a catch block.
+std::string current_failure() {
+  try {
+    throw;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
 }  // namespace
+
+PauseFunction sleeping_pause() {
+  return [](int ms) {
+    if (ms <= 0) {
+      return;
+    }
+    if (!QAccessible::isActive()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      return;
+    }
+    // A screen reader asks this process for the words of whatever it was
+    // just told, and the questions arrive as queued calls. Left to the next
+    // redraw, each would wait out a pause, and in a run of computer turns the
+    // reader would fall further behind with every move. So the pause answers
+    // them as they come, and handles nothing else: no input, no painting.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (auto now = std::chrono::steady_clock::now(); now < end;
+         now = std::chrono::steady_clock::now()) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+      std::this_thread::sleep_for(
+          std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(2)));
+    }
+  };
+}
 
 struct TopLevel::Impl {
   // QApplication keeps references to argc and argv for its whole life.
@@ -232,7 +270,7 @@ void TopLevel::report_failure(const std::string& line) {
 }
 
 void TopLevel::report_current_failure(const std::string& during) {
-  report_failure(during + ": " + toolkit::current_failure());
+  report_failure(during + ": " + current_failure());
 }
 
 void TopLevel::set_failure_report(FailureReport report) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "rules/RandomSource.hpp"
-#include "window/toolkit/SystemSources.hpp"
 
 class QWidget;
 
@@ -15,6 +14,11 @@ namespace tollmark {
 // whatever is on the stack unwinds at once; the layer catches it at the edge
 // of every button callback.
 struct WindowClosed {};
+
+// A blocking wait of so many milliseconds; tests make it instant.
+using PauseFunction = std::function<void(int ms)>;
+// The real game's: it sleeps, answering only a screen reader's questions.
+PauseFunction sleeping_pause();
 
 // Hears of a failure that play carries on from, as one line of text.
 using FailureReport = std::function<void(const std::string& line)>;
