@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "window/toolkit/QtText.hpp"
+#include "window/toolkit/items/ItemStyle.hpp"
 
 namespace tollmark {
 
@@ -96,12 +97,6 @@ PauseFunction sleeping_pause() {
 }
 
 struct TopLevel::Impl {
-  // QApplication keeps references to argc and argv for its whole life.
-  int argc = 1;
-  std::string program_name = "tollmark";
-  std::vector<char*> argv{program_name.data(), nullptr};
-  std::unique_ptr<QApplication> application;
-
   std::unique_ptr<RandomSource> random;
   PauseFunction pause;
   long long paused_ms = 0;
@@ -127,18 +122,12 @@ struct TopLevel::Impl {
 
 TopLevel::TopLevel(std::unique_ptr<RandomSource> random, PauseFunction pause)
     : _impl(std::make_unique<Impl>()) {
-  if (!QApplication::instance()) {
-    _impl->application = std::make_unique<QApplication>(_impl->argc, _impl->argv.data());
-  }
   _impl->random = random ? std::move(random) : make_system_random();
   _impl->pause = pause ? std::move(pause) : sleeping_pause();
   _impl->window = std::make_unique<Window>([impl = _impl.get()] { impl->on_close(); });
 }
 
-TopLevel::~TopLevel() {
-  _impl->window.reset();
-  _impl->application.reset();
-}
+TopLevel::~TopLevel() = default;
 
 void TopLevel::set_title(const std::string& title) {
   _impl->window->setWindowTitle(toolkit::to_qstring(title));
@@ -150,13 +139,12 @@ std::string TopLevel::title() const {
 
 void TopLevel::set_background(const std::string& colour) {
   _impl->background = colour;
-  const QColor parsed =
-      QColor::fromString(QAnyStringView(colour.data(), static_cast<qsizetype>(colour.size())));
-  if (!parsed.isValid()) {
+  const std::optional<QColor> parsed = toolkit::parse_colour(colour);
+  if (!parsed) {
     return;
   }
   QPalette palette = _impl->window->palette();
-  palette.setColor(QPalette::Window, parsed);
+  palette.setColor(QPalette::Window, *parsed);
   _impl->window->setPalette(palette);
   _impl->window->setAutoFillBackground(true);
 }

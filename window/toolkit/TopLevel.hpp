@@ -23,9 +23,9 @@ PauseFunction sleeping_pause();
 // Hears of a failure that play carries on from, as one line of text.
 using FailureReport = std::function<void(const std::string& line)>;
 
-// The program's one top-level window. It creates the application object when
-// none exists yet, and owns the game's chance and its clock: the random
-// source and the pause.
+// The program's one top-level window, made while the application object
+// exists. It owns the game's chance and its clock: the random source and the
+// pause.
 class TopLevel {
  public:
   explicit TopLevel(std::unique_ptr<RandomSource> random = make_system_random(),

@@ -87,4 +87,13 @@ class NodeAccessible final : public QAccessibleInterface, public ReadOnlyText {
   ReadingNode& _node;
 };
 
+// The interface of a node without a widget of its own, made the first time a
+// reader asks: the accessibility cache owns it from then, until the node goes.
+inline QAccessibleInterface* node_interface(NodeTree& tree, ReadingNode& node) {
+  if (node.interface_id == 0) {
+    node.interface_id = QAccessible::registerAccessibleInterface(new NodeAccessible(tree, node));
+  }
+  return QAccessible::accessibleInterface(node.interface_id);
+}
+
 }  // namespace tollmark::toolkit

@@ -15,25 +15,8 @@ Notices::Notices(QWidget& host) : _host(host) {
   _bar.kind = ReadingNode::Kind::notice_bar;
 }
 
-Notices::~Notices() {
-  for (const auto& held : _notices) {
-    forget(held->notice);
-    forget(held->words);
-  }
-  forget(_bar);
-}
-
-void Notices::forget(ReadingNode& node) {
-  if (node.interface_id != 0) {
-    QAccessible::deleteAccessibleInterface(node.interface_id);
-    node.interface_id = 0;
-  }
-}
-
 void Notices::tell(const std::string& sentence) {
   while (_notices.size() >= kKept) {
-    forget(_notices.front()->notice);
-    forget(_notices.front()->words);
     _notices.pop_front();
   }
   auto notice = std::make_unique<Notice>();
@@ -90,11 +73,7 @@ const std::vector<ReadingNode*>& Notices::children_of(const ReadingNode& node) c
 }
 
 QAccessibleInterface* Notices::interface_of(ReadingNode& node) {
-  if (node.interface_id == 0) {
-    // The accessibility cache owns it from here; it is deleted with the node.
-    node.interface_id = QAccessible::registerAccessibleInterface(new NodeAccessible(*this, node));
-  }
-  return QAccessible::accessibleInterface(node.interface_id);
+  return node_interface(*this, node);
 }
 
 }  // namespace tollmark::toolkit

@@ -23,7 +23,6 @@ namespace tollmark::toolkit {
 class Notices final : public NodeTree {
  public:
   explicit Notices(QWidget& host);
-  ~Notices() override;
   Notices(const Notices&) = delete;
   Notices& operator=(const Notices&) = delete;
 
@@ -46,7 +45,6 @@ class Notices final : public NodeTree {
     ReadingNode words;
     std::vector<ReadingNode*> children;  // the words
   };
-  void forget(ReadingNode& node);
 
   QWidget& _host;
   ReadingNode _bar;

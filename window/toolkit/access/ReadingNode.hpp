@@ -18,6 +18,16 @@ class QGraphicsItem;
 namespace tollmark::toolkit {
 
 struct ReadingNode {
+  ReadingNode() = default;
+  // The interface a reader was given for it goes with it.
+  ~ReadingNode() {
+    if (interface_id != 0) {
+      QAccessible::deleteAccessibleInterface(interface_id);
+    }
+  }
+  ReadingNode(const ReadingNode&) = delete;
+  ReadingNode& operator=(const ReadingNode&) = delete;
+
   enum class Kind {
     group,       // a reading place with a name, holding what is read at that place
     item,        // a canvas item

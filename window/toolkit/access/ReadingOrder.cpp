@@ -32,6 +32,12 @@ bool on_canvas(const QWidget& widget) {
 
 const std::vector<ReadingNode*> kNoChildren;
 
+template <typename Map, typename Key>
+ReadingNode* found_in(const Map& nodes, const Key& key) {
+  const auto found = nodes.find(key);
+  return found == nodes.end() ? nullptr : found->second;
+}
+
 }  // namespace
 
 QRect on_screen(const QGraphicsView& view, const QRectF& scene_rect) {
@@ -41,27 +47,6 @@ QRect on_screen(const QGraphicsView& view, const QRectF& scene_rect) {
 
 ReadingOrder::ReadingOrder(QGraphicsView& view, std::function<std::string(ItemId)> text_of)
     : _view(view), _text_of(std::move(text_of)) {}
-
-ReadingOrder::~ReadingOrder() {
-  for (const auto& node : _nodes) {
-    release(*node);
-  }
-  if (_list) {
-    for (Node* line : _list->lines()) {
-      release(*line);
-    }
-  }
-  for (const auto& node : _leaving) {
-    release(*node);
-  }
-}
-
-void ReadingOrder::release(Node& node) {
-  if (node.interface_id != 0) {
-    QAccessible::deleteAccessibleInterface(node.interface_id);
-    node.interface_id = 0;
-  }
-}
 
 void ReadingOrder::name_place(int place, const std::string& name) {
   if (Node* group = group_of(place)) {
@@ -144,7 +129,6 @@ void ReadingOrder::forget(ItemId id) {
     QAccessibleEvent destroyed(interface_of(*node), QAccessible::ObjectDestroyed);
     QAccessible::updateAccessibility(&destroyed);
   }
-  release(*node);
   std::erase_if(_nodes, [node](const auto& held) { return held.get() == node; });
   _sorted = false;
 }
@@ -191,7 +175,6 @@ void ReadingOrder::tell_changes() {
       QAccessibleEvent destroyed(interface_of(*node), QAccessible::ObjectDestroyed);
       QAccessible::updateAccessibility(&destroyed);
     }
-    release(*node);
   }
   for (Node* node : std::exchange(_created, {})) {
     if (listening) {
@@ -232,18 +215,15 @@ void ReadingOrder::tell(Node& node) {
 }
 
 ReadingOrder::Node* ReadingOrder::group_of(int place) const {
-  const auto found = _groups.find(place);
-  return found == _groups.end() ? nullptr : found->second;
+  return found_in(_groups, place);
 }
 
 ReadingOrder::Node* ReadingOrder::node_of(ItemId id) const {
-  const auto found = _by_item.find(id);
-  return found == _by_item.end() ? nullptr : found->second;
+  return found_in(_by_item, id);
 }
 
 ReadingOrder::Node* ReadingOrder::node_of(const QWidget& widget) const {
-  const auto found = _by_widget.find(&widget);
-  return found == _by_widget.end() ? nullptr : found->second;
+  return found_in(_by_widget, &widget);
 }
 
 void ReadingOrder::sort() const {
@@ -268,14 +248,6 @@ void ReadingOrder::sort() const {
   _sorted = true;
 }
 
-const std::vector<ReadingOrder::Node*>& ReadingOrder::children(const Node* group) const {
-  sort();
-  if (!group) {
-    return _top;
-  }
-  return children_of(*group);
-}
-
 const std::vector<ReadingOrder::Node*>& ReadingOrder::children_of(const Node& node) const {
   if (node.kind == Node::Kind::list && _list) {
     return _list->lines();
@@ -292,11 +264,7 @@ QAccessibleInterface* ReadingOrder::interface_of(Node& node) {
   if (node.kind == Node::Kind::widget) {
     return node.widget ? QAccessible::queryAccessibleInterface(node.widget.data()) : nullptr;
   }
-  if (node.interface_id == 0) {
-    // The accessibility cache owns it from here; it is deleted with the node.
-    node.interface_id = QAccessible::registerAccessibleInterface(new NodeAccessible(*this, node));
-  }
-  return QAccessible::accessibleInterface(node.interface_id);
+  return node_interface(*this, node);
 }
 
 QAccessibleInterface* ReadingOrder::parent_of(const Node& node) {

@@ -33,7 +33,6 @@ class ReadingOrder final : public NodeTree {
   using Node = ReadingNode;
 
   ReadingOrder(QGraphicsView& view, std::function<std::string(ItemId)> text_of);
-  ~ReadingOrder() override;
   ReadingOrder(const ReadingOrder&) = delete;
   ReadingOrder& operator=(const ReadingOrder&) = delete;
 
@@ -58,7 +57,11 @@ class ReadingOrder final : public NodeTree {
 
   // For the accessible interfaces.
   QGraphicsView& view() const { return _view; }
-  const std::vector<Node*>& children(const Node* group) const;
+  // What the view itself holds, in reading order.
+  const std::vector<Node*>& top_level() const {
+    sort();
+    return _top;
+  }
   Node* node_of(const QWidget& widget) const;
 
   QAccessibleInterface* parent_of(const Node& node) override;
@@ -74,7 +77,6 @@ class ReadingOrder final : public NodeTree {
   void sort() const;
   void changed(Node& node);
   void tell(Node& node);
-  void release(Node& node);
 
   QGraphicsView& _view;
   std::function<std::string(ItemId)> _text_of;
