@@ -21,6 +21,8 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <random>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -70,7 +72,24 @@ std::string current_failure() {
   }
 }
 
+class SystemRandom final : public RandomSource {
+ public:
+  int uniform(int low, int high) override {
+    if (low > high) {
+      throw std::invalid_argument("uniform: low is above high");
+    }
+    return std::uniform_int_distribution<int>(low, high)(_engine);
+  }
+
+ private:
+  std::mt19937 _engine{std::random_device{}()};
+};
+
 }  // namespace
+
+std::unique_ptr<RandomSource> make_system_random() {
+  return std::make_unique<SystemRandom>();
+}
 
 PauseFunction sleeping_pause() {
   return [](int ms) {

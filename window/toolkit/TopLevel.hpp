@@ -15,6 +15,9 @@ namespace tollmark {
 // of every button callback.
 struct WindowClosed {};
 
+// The real game's chance, seeded from the operating system's entropy at start.
+std::unique_ptr<RandomSource> make_system_random();
+
 // A blocking wait of so many milliseconds; tests make it instant.
 using PauseFunction = std::function<void(int ms)>;
 // The real game's: it sleeps, answering only a screen reader's questions.
