@@ -370,11 +370,14 @@ def round_report(messages, speaker, roll, next_key):
         told.pop(0)
     if not told:
         return told, None, None
-    first = speaker.sound_between(told[0].sent - 0.05, next_key)
-    last = speaker.sound_between(told[-1].sent - 0.05, next_key)
-    if not first or not last:
+    # The round's speech: what sounded from its first sentence up to the next
+    # key. A sentence sent in the instant before a hurried key may make no
+    # sound at all; whether each was heard whole is judged from its own
+    # events, not here.
+    heard = speaker.sound_between(told[0].sent - 0.05, next_key)
+    if not heard:
         return told, None, None
-    return told, first[0][0] - roll, max(end for _, end in last) - first[0][0]
+    return told, heard[0][0] - roll, max(end for _, end in heard) - heard[0][0]
 
 
 def transcript(messages, speaker, zero, begin, end):
