@@ -24,7 +24,6 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/items/ItemStyle.hpp"
