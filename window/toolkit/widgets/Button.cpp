@@ -1,7 +1,6 @@
 #include "window/toolkit/widgets/Button.hpp"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
@@ -19,26 +18,11 @@ CanvasButton::CanvasButton() {
 }
 
 QSize CanvasButton::sizeHint() const {
-  return QPushButton::sizeHint().boundedTo(size_cap());
+  return QPushButton::sizeHint().boundedTo(largest_button_size(*this));
 }
 
 QSize CanvasButton::minimumSizeHint() const {
-  return QPushButton::minimumSizeHint().boundedTo(size_cap());
-}
-
-QSize CanvasButton::size_cap() const {
-  if (!_cap || _cap_text != text()) {
-    _cap = largest_button_size(*this);
-    _cap_text = text();
-  }
-  return *_cap;
-}
-
-void CanvasButton::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-    _cap.reset();
-  }
-  QPushButton::changeEvent(event);
+  return QPushButton::minimumSizeHint().boundedTo(largest_button_size(*this));
 }
 
 void CanvasButton::focusInEvent(QFocusEvent* event) {

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "window/toolkit/Canvas.hpp"
@@ -26,20 +25,11 @@ class CanvasButton final : public QPushButton, public PlacedOnCanvas {
   QSize minimumSizeHint() const override;
 
  protected:
-  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
-
- private:
-  // The largest size for the current text, font and style. Showing the
-  // button again asks for it, and measuring the text each time cost more
-  // than the redraw that shows it.
-  QSize size_cap() const;
-  mutable std::optional<QSize> _cap;
-  mutable QString _cap_text;
 };
 
 class ButtonImpl final : public PushButton {

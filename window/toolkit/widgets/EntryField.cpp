@@ -52,16 +52,10 @@ void CanvasEntry::focusOutEvent(QFocusEvent* event) {
 }
 
 bool CanvasEntry::style_draws_edge() const {
-  const QPalette& colours = palette();
-  if (_probed_style == style() && _probed_palette == colours.cacheKey() && _probed_size == size()) {
-    return _style_draws_edge;
-  }
-  _probed_style = style();
-  _probed_palette = colours.cacheKey();
-  _probed_size = size();
   // The style's field drawn alone, on its own base colour: an edge that does
-  // not stand out from the middle of the field is no edge.
-  const QColor base = colours.color(QPalette::Base);
+  // not stand out from the middle of the field is no edge. An entry repaints
+  // seldom (a key, a blink of the cursor), so this is not worth keeping.
+  const QColor base = palette().color(QPalette::Base);
   QImage probe(size(), QImage::Format_RGB32);
   probe.fill(base);
   {
@@ -75,8 +69,7 @@ bool CanvasEntry::style_draws_edge() const {
   const double top = contrast(probe.pixelColor(x, 0), middle);
   const double bottom = contrast(probe.pixelColor(x, probe.height() - 1), middle);
   // Faint frames such as Fusion's on white stand out by about 2:1.
-  _style_draws_edge = std::min(top, bottom) >= 1.5;
-  return _style_draws_edge;
+  return std::min(top, bottom) >= 1.5;
 }
 
 EntryImpl::EntryImpl(QGraphicsProxyWidget* proxy, QLineEdit* edit, double canvas_width)

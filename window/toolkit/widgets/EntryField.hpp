@@ -4,8 +4,6 @@
 
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
-#include <QSize>
-#include <QStyle>
 
 #include <memory>
 #include <string>
@@ -26,11 +24,6 @@ class CanvasEntry final : public QLineEdit, public PlacedOnCanvas {
 
  private:
   bool style_draws_edge() const;
-  // What style_draws_edge found, and for which style, palette and size.
-  mutable qint64 _probed_palette = -1;
-  mutable const QStyle* _probed_style = nullptr;
-  mutable QSize _probed_size;
-  mutable bool _style_draws_edge = true;
 };
 
 class EntryImpl final : public Entry {
