@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace tollmark::toolkit {
 
@@ -39,14 +37,13 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   }
 }
 
-struct Shaped {
-  QList<QGlyphRun> glyphs;  // placed with the baseline at y = 0
-  qreal advance = 0;
-};
+}  // namespace
 
 // One line laid out once, for both its glyphs and its width.
-Shaped lay_out_line(const QString& text, const QFont& font) {
-  QTextLayout layout(text, font);
+TextItem::Line TextItem::lay_out_line(std::string_view utf8) const {
+  QTextLayout layout(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), _font);
+  // Kept past endLayout(), which would otherwise drop the shaping that
+  // glyphRuns() then needs.
   layout.setCacheEnabled(true);
   layout.beginLayout();
   QTextLine line = layout.createLine();
@@ -58,32 +55,20 @@ Shaped lay_out_line(const QString& text, const QFont& font) {
   return {layout.glyphRuns(), line.horizontalAdvance()};
 }
 
-}  // namespace
-
 TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
     : _anchor(anchor), _font(font) {
   const QFontMetricsF metrics(_font);
   _line_spacing = metrics.lineSpacing();
   _ascent = metrics.ascent();
-  setFlag(ItemUsesExtendedStyleOption);
   set_text(text);
 }
 
 void TextItem::set_text(std::string_view text) {
-  const std::vector<std::string_view> parts = split_lines(text);
-  const std::size_t old_count = _lines.size();
-  _lines.resize(parts.size());
+  _lines.clear();
   qreal width = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    Line& line = _lines[i];
-    if (i >= old_count || line.utf8 != parts[i]) {
-      line.utf8.assign(parts[i]);
-      line.text = QString::fromUtf8(parts[i].data(), static_cast<qsizetype>(parts[i].size()));
-      Shaped shaped = lay_out_line(line.text, _font);
-      line.width = shaped.advance;
-      line.shaped = std::move(shaped.glyphs);
-    }
-    width = std::max(width, line.width);
+  for (const std::string_view part : split_lines(text)) {
+    _lines.push_back(lay_out_line(part));
+    width = std::max(width, _lines.back().width);
   }
   const QRectF rect = block_rect(_lines.size(), width);
   if (rect != _rect) {
@@ -102,28 +87,14 @@ QRectF TextItem::boundingRect() const {
   return _rect;
 }
 
-void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-  if (_lines.empty() || _line_spacing <= 0) {
-    return;
-  }
-  const QRectF exposed = option->exposedRect.intersected(_rect);
-  if (exposed.isEmpty()) {
-    return;
-  }
-  const auto last_index = static_cast<qreal>(_lines.size() - 1);
-  const qreal first =
-      std::clamp(std::floor((exposed.top() - _rect.top()) / _line_spacing), 0.0, last_index);
-  const qreal last =
-      std::clamp(std::floor((exposed.bottom() - _rect.top()) / _line_spacing), 0.0, last_index);
+void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   painter->setFont(_font);
   painter->setPen(Qt::black);
-  for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
-    if (!_lines[i].text.isEmpty()) {
-      const QPointF baseline(_rect.left(),
-                             _rect.top() + _line_spacing * static_cast<qreal>(i) + _ascent);
-      for (const QGlyphRun& run : _lines[i].shaped) {
-        painter->drawGlyphRun(baseline, run);
-      }
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    const QPointF baseline(_rect.left(),
+                           _rect.top() + _line_spacing * static_cast<qreal>(i) + _ascent);
+    for (const QGlyphRun& run : _lines[i].glyphs) {
+      painter->drawGlyphRun(baseline, run);
     }
   }
 }

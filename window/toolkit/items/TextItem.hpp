@@ -6,9 +6,7 @@
 #include <QGlyphRun>
 #include <QGraphicsItem>
 #include <QList>
-#include <QString>
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +18,7 @@ int points_to_pixels(double points);
 QFont canvas_font(double points);
 
 // A block of left-aligned lines whose bounding box is centred on an anchor.
-// Each line's width and shaped glyphs are kept, so that replacing a text
-// shapes only the lines that changed, and a repaint shapes nothing.
+// Each line is shaped when the text is set, so that a repaint shapes nothing.
 class TextItem : public QGraphicsItem {
  public:
   TextItem(QPointF anchor, const QFont& font, std::string_view text);
@@ -33,13 +30,11 @@ class TextItem : public QGraphicsItem {
 
  private:
   struct Line {
-    std::string utf8;
-    QString text;
-    // Shaped once per change of the line, not on every repaint.
-    QList<QGlyphRun> shaped;
+    QList<QGlyphRun> glyphs;  // placed with the baseline at y = 0
     qreal width = 0;
   };
 
+  Line lay_out_line(std::string_view utf8) const;
   QRectF block_rect(std::size_t line_count, qreal width) const;
 
   QPointF _anchor;
