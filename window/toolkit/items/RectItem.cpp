@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace tollmark::toolkit {
@@ -64,19 +63,11 @@ void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
   }
   painter->setWorldTransform(world);
   // The frame is Qt's own stroke, exact to the pixel at its inner corners. It
-  // costs its whole length, so it is stroked only when some of it shows, and
-  // then round just the part near what is exposed: a side far outside is
-  // moved in, but stays outside by more than the pen reaches.
+  // costs its whole length, so it is stroked only when some of it shows.
   if (framed && frame_exposed) {
-    const qreal reach = std::ceil(outline.widthF() * std::max(world.m11(), world.m22())) + 2;
-    const QRectF near = world.inverted().mapRect(
-        QRectF(region->boundingRect()).adjusted(-reach, -reach, reach, reach));
-    const QRectF stroked(
-        QPointF(std::max(area.left(), near.left()), std::max(area.top(), near.top())),
-        QPointF(std::min(area.right(), near.right()), std::min(area.bottom(), near.bottom())));
     painter->setPen(outline);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(stroked);
+    painter->drawRect(area);
   }
 }
 
