@@ -21,27 +21,9 @@ QFont canvas_font(double points) {
   return font;
 }
 
-namespace {
-
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      return lines;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
-}  // namespace
-
 // One line laid out once, for both its glyphs and its width.
-TextItem::Line TextItem::lay_out_line(std::string_view utf8) const {
-  QTextLayout layout(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), _font);
+TextItem::Line TextItem::lay_out_line(const QString& text) const {
+  QTextLayout layout(text, _font);
   // Kept past endLayout(), which would otherwise drop the shaping that
   // glyphRuns() then needs.
   layout.setCacheEnabled(true);
@@ -66,7 +48,9 @@ TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
 void TextItem::set_text(std::string_view text) {
   _lines.clear();
   qreal width = 0;
-  for (const std::string_view part : split_lines(text)) {
+  // A trailing line break leaves an empty last line.
+  const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (const QString& part : whole.split(u'\n')) {
     _lines.push_back(lay_out_line(part));
     width = std::max(width, _lines.back().width);
   }

@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QGraphicsItem>
 #include <QList>
+#include <QString>
 
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ class TextItem : public QGraphicsItem {
     qreal width = 0;
   };
 
-  Line lay_out_line(std::string_view utf8) const;
+  Line lay_out_line(const QString& text) const;
   QRectF block_rect(std::size_t line_count, qreal width) const;
 
   QPointF _anchor;
