@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <utility>
 
 #include "window/toolkit/CanvasImpl.hpp"
@@ -237,7 +236,6 @@ std::vector<ItemId> Canvas::items() const {
   for (const auto& entry : _impl->records) {
     ids.push_back(entry.first);
   }
-  std::sort(ids.begin(), ids.end());
   return ids;
 }
 

@@ -6,10 +6,10 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "window/toolkit/Canvas.hpp"
@@ -47,9 +47,8 @@ struct Canvas::Impl {
   std::unique_ptr<toolkit::PolygonImages> polygon_images;
   std::unique_ptr<QGraphicsScene> scene;
   toolkit::CanvasView* view;  // the window's child, made with the canvas
-  // Looked up for every item a change touches, thousands at a time with a
-  // large roster: hashed, not sorted.
-  std::unordered_map<ItemId, Record> records;
+  // By id, which is also the order of the stack.
+  std::map<ItemId, Record> records;
   ItemId next_id = 1;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
