@@ -1,35 +1,18 @@
 #include "window/toolkit/items/RectItem.hpp"
 
 #include <QPainter>
+#include <QWidget>
 
 #include <cmath>
 
+#include "window/toolkit/view/CanvasView.hpp"
+
 namespace tollmark::toolkit {
 
-namespace {
-const PaintingRegion* innermost = nullptr;
-}  // namespace
-
-PaintingRegion::PaintingRegion(const QWidget* viewport, const QRegion& region)
-    : _viewport(viewport), _region(&region), _outer(innermost) {
-  innermost = this;
-}
-
-PaintingRegion::~PaintingRegion() {
-  innermost = _outer;
-}
-
-const QRegion* PaintingRegion::of(const QWidget* viewport) {
-  for (const PaintingRegion* painting = innermost; painting; painting = painting->_outer) {
-    if (painting->_viewport == viewport) {
-      return painting->_region;
-    }
-  }
-  return nullptr;
-}
-
 void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
-  const QRegion* region = PaintingRegion::of(widget);
+  // Painted into a canvas view's viewport, the view says which region it paints.
+  const auto* view = widget ? dynamic_cast<const CanvasView*>(widget->parentWidget()) : nullptr;
+  const QRegion* region = view ? view->painting() : nullptr;
   const QTransform world = painter->worldTransform();
   if (!region || world.type() > QTransform::TxScale || isSelected()) {
     QGraphicsRectItem::paint(painter, option, widget);

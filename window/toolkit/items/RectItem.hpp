@@ -1,34 +1,12 @@
 #pragma once
 
-// Private to the toolkit layer: the canvas's rectangle item, and the region a
-// view is painting, which the items read to paint only what is exposed.
+// Private to the toolkit layer: the canvas's rectangle item.
 
 #include <QGraphicsRectItem>
 #include <QRect>
-#include <QRegion>
 #include <QTransform>
 
-class QWidget;
-
 namespace tollmark::toolkit {
-
-// While it lives, items painting onto `viewport` may draw only what lies in
-// `region` (viewport coordinates): the view is painting just that.
-class PaintingRegion {
- public:
-  PaintingRegion(const QWidget* viewport, const QRegion& region);
-  ~PaintingRegion();
-  PaintingRegion(const PaintingRegion&) = delete;
-  PaintingRegion& operator=(const PaintingRegion&) = delete;
-
-  // The region being painted onto `viewport`, or nullptr if unknown.
-  static const QRegion* of(const QWidget* viewport);
-
- private:
-  const QWidget* _viewport;
-  const QRegion* _region;
-  const PaintingRegion* _outer;
-};
 
 // Paints like QGraphicsRectItem, but only over the exposed part. The raster
 // engine fills an antialiased rectangle one scan line at a time over its whole

@@ -120,8 +120,7 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   const std::vector<QRect> covered = covered_pixels();
   if (!engine || system != region.translated(offset)) {
     paint_background(region, covered);
-    const PaintingRegion painting(viewport(), region);
-    QGraphicsView::paintEvent(event);
+    paint_items(event);
     return;
   }
   // A piece wider than the rectangles it holds paints pixels outside the
@@ -133,9 +132,8 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     engine->setSystemClip(QRegion(piece.translated(offset)));
     const QRegion part(piece);
     paint_background(part, covered);
-    const PaintingRegion painting(viewport(), part);
     QPaintEvent part_event(part);
-    QGraphicsView::paintEvent(&part_event);
+    paint_items(&part_event);
   }
   engine->setSystemClip(system);
 }
@@ -174,6 +172,12 @@ void CanvasView::paint_background(const QRegion& part, const std::vector<QRect>&
   for (const QRect& rect : bare) {
     painter.fillRect(rect, background);
   }
+}
+
+void CanvasView::paint_items(QPaintEvent* event) {
+  const QRegion* outer = std::exchange(_painting, &event->region());
+  QGraphicsView::paintEvent(event);
+  _painting = outer;
 }
 
 void CanvasView::remove_cover(const RectItem& rectangle) {

@@ -35,6 +35,10 @@ class CanvasView : public QGraphicsView, public ReadingHost {
   void add_cover(const RectItem& rectangle) { _covers.push_back(&rectangle); }
   void remove_cover(const RectItem& rectangle);
 
+  // The region of the viewport being painted just now, or null between
+  // paints: rectangles paint only what lies in it.
+  const QRegion* painting() const { return _painting; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -48,10 +52,12 @@ class CanvasView : public QGraphicsView, public ReadingHost {
   // Where the covers hide the background now, in viewport pixels.
   std::vector<QRect> covered_pixels() const;
   void paint_background(const QRegion& part, const std::vector<QRect>& covered);
+  void paint_items(QPaintEvent* event);
 
   ReadingOrder _reading;
   Notices _notices;
   std::vector<const RectItem*> _covers;
+  const QRegion* _painting = nullptr;
 };
 
 }  // namespace tollmark::toolkit
