@@ -29,11 +29,6 @@ constexpr double kDefaultTextPoints = 10.0;
 // that tokens stacked on one space in a large game are copied, not stroked.
 constexpr qsizetype kPolygonImageBytes = qsizetype{2} << 20;
 
-// Text is the one kind that is not a filled and outlined shape.
-QAbstractGraphicsShapeItem* as_shape(QGraphicsItem* item, bool is_text) {
-  return is_text ? nullptr : static_cast<QAbstractGraphicsShapeItem*>(item);
-}
-
 }  // namespace
 
 using toolkit::make_brush;
@@ -66,22 +61,23 @@ const Canvas::Impl::Record* Canvas::Impl::find(ItemId id) const {
   return found == records.end() ? nullptr : &found->second;
 }
 
-Canvas::Impl::Record* Canvas::Impl::find(ItemId id) {
-  const auto found = records.find(id);
-  return found == records.end() ? nullptr : &found->second;
-}
-
 ItemId Canvas::Impl::add(Kind kind, QGraphicsItem* item, std::vector<double> base,
                          const ShapeStyle& style) {
   const ItemId id = next_id++;
   item->setZValue(static_cast<double>(id));
   Record record{kind, item, std::move(base), style.fill, style.outline, style.width, {}, {}};
-  if (auto* shape = as_shape(record.item, kind == Kind::text)) {
-    shape->setPen(make_pen(style.outline, style.width));
-    shape->setBrush(make_brush(style.fill));
-  }
+  show_style(record);
   records.emplace(id, std::move(record));
   return id;
+}
+
+void Canvas::Impl::show_style(const Record& record) {
+  // Text is the one kind that is not a filled and outlined shape.
+  if (record.kind != Kind::text) {
+    auto* shape = static_cast<QAbstractGraphicsShapeItem*>(record.item);
+    shape->setPen(make_pen(record.outline, record.width));
+    shape->setBrush(make_brush(record.fill));
+  }
 }
 
 Canvas::Canvas(TopLevel& master, double width, double height)
@@ -176,10 +172,7 @@ void Canvas::Impl::recolour(ItemId id, std::string Record::*colour_of, const std
     return;
   }
   record->*colour_of = colour;
-  if (auto* shape = as_shape(record->item, record->kind == Kind::text)) {
-    shape->setBrush(make_brush(record->fill));
-    shape->setPen(make_pen(record->outline, record->width));
-  }
+  show_style(*record);
 }
 
 void Canvas::set_text(ItemId id, const std::string& text) {
@@ -336,10 +329,12 @@ void Canvas::set_reading(ItemId id, const std::string& name) {
 }
 
 void Canvas::force_redraw() {
-  TopLevel& top = _impl->top;
-  if (top.is_closed()) {
-    throw WindowClosed{};
-  }
+  const auto stop_if_closed = [&top = _impl->top] {
+    if (top.is_closed()) {
+      throw WindowClosed{};
+    }
+  };
+  stop_if_closed();
   ++_impl->forced_redraws;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // The scene hands its changes to the view through posted calls, and the view
@@ -347,16 +342,12 @@ void Canvas::force_redraw() {
   // instead of whenever the window's update request comes round.
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents();
-  if (top.is_closed()) {
-    throw WindowClosed{};
-  }
+  stop_if_closed();
   if (_impl->view->isVisible()) {
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(_impl->view->window(), &request);
   }
-  if (top.is_closed()) {
-    throw WindowClosed{};
-  }
+  stop_if_closed();
 }
 
 void Canvas::keep_window_for_reader(int ms) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/toolkit/Canvas.hpp"
@@ -21,7 +22,6 @@ namespace tollmark {
 
 namespace toolkit {
 class PolygonImages;
-class PolygonItem;
 }  // namespace toolkit
 
 struct Canvas::Impl {
@@ -59,8 +59,10 @@ struct Canvas::Impl {
   void press(const std::string& what, const std::function<void()>& callback);
 
   const Record* find(ItemId id) const;
-  Record* find(ItemId id);
+  Record* find(ItemId id) { return const_cast<Record*>(std::as_const(*this).find(id)); }
   ItemId add(Kind kind, QGraphicsItem* item, std::vector<double> base, const ShapeStyle& style);
+  // Gives the item the pen and brush its record names.
+  static void show_style(const Record& record);
   // Sets the fill or the outline (`colour_of`) of an item.
   void recolour(ItemId id, std::string Record::*colour_of, const std::string& colour);
 };
