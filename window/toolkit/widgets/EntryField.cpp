@@ -53,8 +53,8 @@ void CanvasEntry::focusOutEvent(QFocusEvent* event) {
 
 bool CanvasEntry::style_draws_edge() const {
   // The style's field drawn alone, on its own base colour: an edge that does
-  // not stand out from the middle of the field is no edge. An entry repaints
-  // seldom (a key, a blink of the cursor), so this is not worth keeping.
+  // not stand out from the middle of the field is no edge. Entries repaint
+  // seldom (a key, a blink of the cursor), so the answer is not kept.
   const QColor base = palette().color(QPalette::Base);
   QImage probe(size(), QImage::Format_RGB32);
   probe.fill(base);
