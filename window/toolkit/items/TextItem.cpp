@@ -31,10 +31,10 @@ TextItem::Line TextItem::lay_out_line(const QString& text) const {
   QTextLine line = layout.createLine();
   layout.endLayout();
   if (!line.isValid()) {
-    return {};
+    return {text, {}, 0};
   }
   line.setPosition(QPointF(0, -line.ascent()));
-  return {layout.glyphRuns(), line.horizontalAdvance()};
+  return {text, layout.glyphRuns(), line.horizontalAdvance()};
 }
 
 TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
@@ -46,25 +46,28 @@ TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
 }
 
 void TextItem::set_text(std::string_view text) {
-  _lines.clear();
-  qreal width = 0;
   // A trailing line break leaves an empty last line.
-  const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  for (const QString& part : whole.split(u'\n')) {
-    _lines.push_back(lay_out_line(part));
-    width = std::max(width, _lines.back().width);
+  const QStringList parts =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(u'\n');
+  _lines.resize(static_cast<std::size_t>(parts.size()));
+  qreal width = 0;
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    // Only the lines that changed are shaped again: the money list of a large
+    // roster changes a line or two at a time.
+    const QString& part = parts[static_cast<qsizetype>(i)];
+    if (_lines[i].text != part) {
+      _lines[i] = lay_out_line(part);
+    }
+    width = std::max(width, _lines[i].width);
   }
-  const QRectF rect = block_rect(_lines.size(), width);
+  // Centred on the anchor.
+  const qreal height = _line_spacing * static_cast<qreal>(_lines.size());
+  const QRectF rect(_anchor.x() - width / 2, _anchor.y() - height / 2, width, height);
   if (rect != _rect) {
     prepareGeometryChange();
     _rect = rect;
   }
   update();
-}
-
-QRectF TextItem::block_rect(std::size_t line_count, qreal width) const {
-  const qreal height = _line_spacing * static_cast<qreal>(line_count);
-  return {_anchor.x() - width / 2, _anchor.y() - height / 2, width, height};
 }
 
 QRectF TextItem::boundingRect() const {

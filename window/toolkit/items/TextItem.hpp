@@ -19,7 +19,7 @@ int points_to_pixels(double points);
 QFont canvas_font(double points);
 
 // A block of left-aligned lines whose bounding box is centred on an anchor.
-// Each line is shaped when the text is set, so that a repaint shapes nothing.
+// Each line is shaped when it changes, so that a repaint shapes nothing.
 class TextItem : public QGraphicsItem {
  public:
   TextItem(QPointF anchor, const QFont& font, std::string_view text);
@@ -31,12 +31,12 @@ class TextItem : public QGraphicsItem {
 
  private:
   struct Line {
+    QString text;
     QList<QGlyphRun> glyphs;  // placed with the baseline at y = 0
     qreal width = 0;
   };
 
   Line lay_out_line(const QString& text) const;
-  QRectF block_rect(std::size_t line_count, qreal width) const;
 
   QPointF _anchor;
   QFont _font;
