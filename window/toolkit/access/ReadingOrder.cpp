@@ -49,17 +49,16 @@ ReadingOrder::ReadingOrder(QGraphicsView& view, std::function<std::string(ItemId
     : _view(view), _text_of(std::move(text_of)) {}
 
 void ReadingOrder::name_place(int place, const std::string& name) {
-  if (Node* group = group_of(place)) {
-    group->name = group->told_name = to_qstring(name);
-    return;
+  Node* group = group_of(place);
+  if (!group) {
+    auto made = std::make_unique<Node>();
+    made->kind = Node::Kind::group;
+    made->place = place;
+    group = _groups[place] = made.get();
+    _nodes.push_back(std::move(made));
+    _sorted = false;
   }
-  auto group = std::make_unique<Node>();
-  group->kind = Node::Kind::group;
-  group->place = place;
   group->name = group->told_name = to_qstring(name);
-  _groups[place] = group.get();
-  _nodes.push_back(std::move(group));
-  _sorted = false;
 }
 
 void ReadingOrder::add_item(ItemId id, QGraphicsItem* item, bool is_text, int place,

@@ -23,10 +23,6 @@ double area(const QRect& rect) {
   return static_cast<double>(rect.width()) * rect.height();
 }
 
-std::vector<QRect> region_pieces(const QRegion& region) {
-  return {region.begin(), region.end()};
-}
-
 // The region's rectangles, those close together merged into their bounding
 // rectangle: every piece repaints the whole scene under it, walking every
 // item, so a band of neighbouring rectangles costs less as one piece a little
@@ -128,7 +124,9 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   // whole, background first, so they come out as they were.
   const bool may_widen =
       viewport()->testAttribute(Qt::WA_OpaquePaintEvent) && !has_child_widgets(*viewport());
-  for (const QRect& piece : may_widen ? merged_pieces(region) : region_pieces(region)) {
+  const std::vector<QRect> pieces =
+      may_widen ? merged_pieces(region) : std::vector<QRect>(region.begin(), region.end());
+  for (const QRect& piece : pieces) {
     engine->setSystemClip(QRegion(piece.translated(offset)));
     const QRegion part(piece);
     paint_background(part, covered);
