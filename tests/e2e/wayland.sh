@@ -49,8 +49,12 @@ done
 # fall-back to XWayland cannot pass for a native start.
 export WAYLAND_DISPLAY=tollmark-e2e XDG_SESSION_TYPE=wayland
 # Suppressed leaks are not the game's, and their summary would be a line on
-# stderr.
-export LSAN_OPTIONS="suppressions=$lsan_supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# stderr. Mesa's driver, built without frame pointers and unloaded before the
+# leak check, leaves the fast unwinder a stack of two frames that name no
+# module: only the slow unwinder, at the allocation, records the frames of Qt
+# that the suppression names. It goes last so that no caller's option undoes
+# it; it costs the run about a tenth.
+export LSAN_OPTIONS="suppressions=$lsan_supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}:fast_unwind_on_malloc=0"
 export GAME_ERR="$work/game.err"
 timeout -k 5 "$LIMIT" dbus-run-session -- /usr/bin/python3 "$here/wayland_game.py" "$game" \
   >"$work/run.log" 2>&1
