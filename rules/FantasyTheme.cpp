@@ -1,4 +1,4 @@
-#include "rules/Tollmark.hpp"
+#include "rules/FantasyTheme.hpp"
 
 namespace tollmark {
 

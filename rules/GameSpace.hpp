@@ -4,15 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "rules/Board.hpp"
 #include "rules/CanvasItemId.hpp"
 #include "rules/Money.hpp"
 
 namespace tollmark {
 
 class Player;
-
-// GO plus the 24 themed spaces.
-inline constexpr int kBoardSize = 25;
 
 using OwnerRef = std::optional<std::reference_wrapper<Player>>;
 

@@ -11,7 +11,6 @@ namespace tollmark {
 struct MoveRecord {
   std::string mover;
   int die = 0;
-  int from = 0;
   int to = 0;
   Money go_payout = 0;  // paid for passing or landing on GO
   Money rent = 0;       // paid to `creditor`: everything the mover had, if bankrupt

@@ -104,11 +104,11 @@ void Tollmark::set_player_current_position(const std::string& name, int pos) {
 // ---- Turn rules ------------------------------------------------------------
 
 void Tollmark::move_player(const std::string& name, int num_spaces) {
-  assert(num_spaces >= 1 && num_spaces <= 6);
+  assert(num_spaces >= kDieLowest && num_spaces <= kDieHighest);
   _last_move = MoveRecord{};
   _last_move.mover = name;
   _last_move.die = num_spaces;
-  _last_move.from = _last_move.to = get_player_current_position(name);
+  _last_move.to = get_player_current_position(name);
   if (get_player_account_balance(name) == 0) {
     return;  // bankrupt players no longer move
   }

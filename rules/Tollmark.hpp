@@ -75,9 +75,6 @@ class Tollmark {
   std::unique_ptr<GameWindow> _master;
 };
 
-// The 24 space names, in board order from the space after GO.
-std::vector<std::string> fantasy_theme();
-
 // Lays out the board every game is played on: GO paying kGoPayout, then the
 // 24 themed spaces at kRentTable's rents.
 void create_standard_spaces(Tollmark& game);

@@ -38,11 +38,10 @@ class TurnRulesTest : public ::testing::Test {
   Tollmark game;
 };
 
-MoveRecord plain_move(const std::string& mover, int die, int from, int to, Money go_payout = 0) {
+MoveRecord plain_move(const std::string& mover, int die, int to, Money go_payout = 0) {
   MoveRecord move;
   move.mover = mover;
   move.die = die;
-  move.from = from;
   move.to = to;
   move.go_payout = go_payout;
   return move;
@@ -73,8 +72,7 @@ TEST_F(TurnRulesTest, MovesWrapAndPayGoBeforeAnythingElse) {
     game.move_player(name, c.die);
     EXPECT_EQ(game.get_player_current_position(name), c.to);
     EXPECT_EQ(game.get_player_account_balance(name), c.balance_after);
-    EXPECT_EQ(game.get_last_move(),
-              plain_move(name, c.die, c.from, c.to, c.balance_after - c.balance));
+    EXPECT_EQ(game.get_last_move(), plain_move(name, c.die, c.to, c.balance_after - c.balance));
   }
 }
 
@@ -217,7 +215,7 @@ TEST_F(TurnRulesTest, ABankruptPlayerNoLongerMoves) {
   game.move_player("A", 6);
   EXPECT_EQ(game.get_player_current_position("A"), 13);
   EXPECT_EQ(game.get_player_account_balance("A"), 0);
-  EXPECT_EQ(game.get_last_move(), plain_move("A", 6, 13, 13));
+  EXPECT_EQ(game.get_last_move(), plain_move("A", 6, 13));
 }
 
 TEST(HooksWithoutWindowTest, BankruptcyStillReleasesSpaces) {
