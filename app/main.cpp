@@ -1,9 +1,10 @@
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.hpp"
 #include "app/DisplayAdvice.hpp"
 #include "rules/Vaultacre.hpp"
-#include "window/GUI_Hub.hpp"
+#include "window/GuiWindow.hpp"
 #include "window/toolkit/Application.hpp"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
                                 [platform = chosen_platform(argc, argv)](bool wayland_installed) {
                                   return display_advice(platform, wayland_installed);
                                 });
-  Tollmark game(make_game_window());
+  Tollmark game(std::make_unique<GuiWindow>());
   create_standard_spaces(game);
   game.start_gui();
   return 0;

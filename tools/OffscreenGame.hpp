@@ -23,7 +23,7 @@ class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(unsigned seed) : _generator(seed) {}
   int uniform(int low, int high) override {
-    if (low == 1 && high == 6) {
+    if (low == kDieLowest && high == kDieHighest) {
       ++_rolls;
     }
     return std::uniform_int_distribution<int>(low, high)(_generator);

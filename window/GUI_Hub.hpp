@@ -1,8 +1,7 @@
 #pragma once
 
-// Everything drawn and clicked.
-
-#include <memory>
+// The window side's chief header: every component, for the program and the
+// tools that build the window whole. The hub itself is GuiHub.hpp.
 
 #include "window/GuiAddPlayerButton.hpp"
 #include "window/GuiBuyButton.hpp"
@@ -17,12 +16,3 @@
 #include "window/GuiStatWindow.hpp"
 #include "window/GuiWindow.hpp"
 #include "window/TokenOutlines.hpp"
-
-namespace tollmark {
-
-// The window the program runs in: real randomness, real pauses, a real event loop.
-inline std::unique_ptr<GameWindow> make_game_window() {
-  return std::make_unique<GuiWindow>();
-}
-
-}  // namespace tollmark

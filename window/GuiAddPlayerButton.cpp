@@ -7,7 +7,9 @@
 #include "window/GuiLookups.hpp"
 #include "window/GuiPlayer.hpp"
 #include "window/Narration.hpp"
+#include "window/Phrases.hpp"
 #include "window/ReadingPlaces.hpp"
+#include "window/TokenOutlines.hpp"
 
 namespace tollmark {
 
@@ -21,8 +23,6 @@ constexpr std::array<const char*, 25> kDefaultNames = {
     "Jake",         "Dax",          "Kellanved",    "Beans",           "Roo",
     "Alton",        "Rue",          "Fenna",        "Uncle Bob",       "Frank Dopple"};
 
-constexpr std::array<const char*, 4> kShapeKeys = {"d", "m", "u", "k"};
-
 // Automatic colours come in order for the first nine players, then at random
 // from the first ten options; the last option is only ever typed.
 constexpr int kOrderedColours = 9;
@@ -35,7 +35,7 @@ GuiAddPlayerButton::GuiAddPlayerButton(Canvas& canvas, Tollmark& tollmark, GuiHu
 }
 
 void GuiAddPlayerButton::create_add_player_button() {
-  _canvas.name_reading_place(reading::add_player, "new player");
+  _canvas.name_reading_place(reading::add_player, phrases::kNewPlayer);
   create_labels();
   create_player_entry();
   create_ai_button();
@@ -61,21 +61,21 @@ void GuiAddPlayerButton::create_player_entry() {
   _name_entry->place(1150, 790);
   _color_entry = &_canvas.create_entry();
   _color_entry->place(1150, 810);
-  _canvas.add_readable(*_name_entry, reading::add_player, "new player name");
-  _canvas.add_readable(*_color_entry, reading::add_player, "new player color");
+  _canvas.add_readable(*_name_entry, reading::add_player, phrases::kNewPlayerName);
+  _canvas.add_readable(*_color_entry, reading::add_player, phrases::kNewPlayerColour);
 }
 
 void GuiAddPlayerButton::create_ai_button() {
   _canvas.create_text(1090, 850, "new player type:", kLabelPoints);
   _ai_button = &_canvas.create_button("Human", kLabelPoints, [this] { set_ai(); });
   _ai_button->place(1150, 835);
-  _canvas.add_readable(*_ai_button, reading::add_player, "new player type");
+  _canvas.add_readable(*_ai_button, reading::add_player, phrases::kNewPlayerType);
 }
 
 void GuiAddPlayerButton::create_icon_button() {
   _icon_button = &_canvas.create_button(_icon_choices[0], kLabelPoints, [this] { icon_switch(); });
   _icon_button->place(1150, 867);
-  _canvas.add_readable(*_icon_button, reading::add_player, "new player icon");
+  _canvas.add_readable(*_icon_button, reading::add_player, phrases::kNewPlayerShape);
 }
 
 void GuiAddPlayerButton::add_player_button_press() {
@@ -118,12 +118,13 @@ void GuiAddPlayerButton::create_player(const std::string& name, const std::strin
                                        const std::string& shape_key) {
   const ItemId token = GuiPlayer(_canvas, color, shape_key).create_player();
   _tollmark.get_player_object(name).set_gui_element(token);
-  const auto shape = std::find(kShapeKeys.begin(), kShapeKeys.end(), shape_key);
+  const auto shape = std::find_if(kTokenShapes.begin(), kTokenShapes.end(),
+                                  [&](const TokenShape& s) { return s.key == shape_key; });
   const std::string icon =
-      shape == kShapeKeys.end()
+      shape == kTokenShapes.end()
           ? shape_key
-          : _icon_choices[static_cast<std::size_t>(shape - kShapeKeys.begin())];
-  _canvas.add_readable(token, reading::board, name + ", " + icon);
+          : _icon_choices[static_cast<std::size_t>(shape - kTokenShapes.begin())];
+  _canvas.add_readable(token, reading::board);
   _hub.get_narration().add_token(name, icon);
   move_player_to_go_space(token);
 }
@@ -149,12 +150,12 @@ void GuiAddPlayerButton::ai_player_check(const std::string& name) {
 }
 
 void GuiAddPlayerButton::icon_switch() {
-  _cur_icon = _cur_icon < 3 ? _cur_icon + 1 : 0;
+  _cur_icon = (_cur_icon + 1) % static_cast<int>(_icon_choices.size());
   _icon_button->set_label(_icon_choices[static_cast<std::size_t>(_cur_icon)]);
 }
 
 std::string GuiAddPlayerButton::get_icon() const {
-  return kShapeKeys[static_cast<std::size_t>(_cur_icon)];
+  return std::string(kTokenShapes[static_cast<std::size_t>(_cur_icon)].key);
 }
 
 }  // namespace tollmark

@@ -52,6 +52,7 @@ class GuiAddPlayerButton {
       "orange", "black", "white",  "cyan",  "brown"};
   PushButton* _icon_button = nullptr;
   int _cur_icon = 0;
+  // The labels of kTokenShapes, in its order.
   static constexpr std::array<const char*, 4> _icon_choices = {"Dragon", "Mage", "Unicorn",
                                                                "Knight"};
   PushButton* _ai_button = nullptr;

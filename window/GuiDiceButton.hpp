@@ -16,7 +16,6 @@ class GuiDiceButton {
   void hide_dice();
   void show_dice();
   PushButton& button() { return *_dice_button; }
-  int get_dice_num() const { return _dice_num; }
 
  private:
   Canvas& _canvas;

@@ -1,11 +1,11 @@
 #include "window/GuiGameBoard.hpp"
 
-#include "window/GuiLookups.hpp"
+#include "window/Palette.hpp"
 
 namespace tollmark {
 
-GuiGameBoard::GuiGameBoard(Canvas& canvas) : _dusty_blue(hex_colour(76, 104, 181)) {
-  canvas.create_rectangle(0, 0, 1400, 1080, {.fill = "brown"});
+GuiGameBoard::GuiGameBoard(Canvas& canvas) : _dusty_blue(kDustyBlue) {
+  canvas.create_rectangle(0, 0, canvas.width(), canvas.height(), {.fill = "brown"});
   canvas.create_rectangle(135, 135, 945, 945,
                           {.fill = _dusty_blue, .outline = "black", .width = 13.5});
   canvas.create_text(525, 500, "Vaultacre", 30);

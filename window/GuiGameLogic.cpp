@@ -42,7 +42,7 @@ void GuiGameLogic::move_player(int num_spaces) {
   // current) while the token walked. The walk was the mover's, so the rules
   // move is too; the newcomer then keeps the turn and waits for a roll.
   _tollmark.move_player(mover, num_spaces);
-  narration.read_board({mover});
+  narration.describe_board({mover});
   narration.move_ended(_game_over && !was_over ? _tollmark.check_game_over() : "");
   if (_cur_player_name != mover) {
     set_cur_player(_cur_player_name);
@@ -73,7 +73,7 @@ void GuiGameLogic::set_cur_player(const std::optional<std::string>& name) {
     _cur_player_name = get_players(_tollmark).at_index(0).get_name();
   }
   _stats.show_cur_player_stats(_cur_player_name);
-  _hub.get_narration().read_current_player(_cur_player_name);
+  _hub.get_narration().describe_current_player(_cur_player_name);
   _buy_button.set_buy_button_color(_cur_player_name);
 }
 
@@ -86,8 +86,8 @@ void GuiGameLogic::buy_space() {
     _buy_button.set_buy_button_color(_cur_player_name);
     _stats.show_cur_player_stats(_cur_player_name);
     Narration& narration = _hub.get_narration();
-    narration.read_board();
-    narration.read_current_player(_cur_player_name);
+    narration.describe_board();
+    narration.describe_current_player(_cur_player_name);
     narration.purchase(_cur_player_name);
   }
 }
@@ -219,7 +219,7 @@ void GuiGameLogic::pick_arbitrary_winner() {
   PlayerMap& players = get_players(_tollmark);
   tollmark::pick_arbitrary_winner(players, players.at(_cur_player_name));
   Narration& narration = _hub.get_narration();
-  narration.read_current_player(_cur_player_name);
+  narration.describe_current_player(_cur_player_name);
   narration.fortune(_cur_player_name);
 }
 

@@ -9,20 +9,16 @@
 #include "window/GuiSpaces.hpp"
 #include "window/GuiStatWindow.hpp"
 #include "window/Narration.hpp"
+#include "window/Phrases.hpp"
 
 namespace tollmark {
-
-namespace {
-constexpr double kCanvasWidth = 1400;
-constexpr double kCanvasHeight = 1080;
-}  // namespace
 
 GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
     : _top(master),
       _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)),
       _tollmark(tollmark),
       _narration(std::make_unique<Narration>(*_canvas, master, _tollmark)) {
-  _canvas->set_reading_name("playing area");
+  _canvas->set_reading_name(phrases::kPlayingArea);
   create_game_board();
   _stats = std::make_unique<GuiStatWindow>(*_canvas, _tollmark);
   _add_button = std::make_unique<GuiAddPlayerButton>(*_canvas, _tollmark, *this);
@@ -33,7 +29,7 @@ GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
   // Last: the turn controller fetches all of the above from the hub.
   _logic = std::make_unique<GuiGameLogic>(*_canvas, _tollmark, *this);
   _narration->set_current_read_out(_stats->current_read_out());
-  _narration->read_board();
+  _narration->describe_board();
   _narration->create_recent_moves();
   _canvas->pack();
 }

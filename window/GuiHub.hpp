@@ -21,6 +21,10 @@ class Narration;
 // game's window hooks through the turn controller.
 class GuiHub : public WindowHooks {
  public:
+  // The canvas everything is drawn on, in its own pixels.
+  static constexpr double kCanvasWidth = 1400;
+  static constexpr double kCanvasHeight = 1080;
+
   GuiHub(TopLevel& master, Tollmark& tollmark);
   ~GuiHub() override;
   GuiHub(const GuiHub&) = delete;

@@ -1,7 +1,5 @@
 #include "window/GuiLookups.hpp"
 
-#include <cstdio>
-
 namespace tollmark {
 
 PlayerMap& get_players(Tollmark& tollmark) {
@@ -25,12 +23,6 @@ std::string get_cur_player_color(const Canvas& canvas, Tollmark& tollmark,
                                  const std::string& cur_player) {
   const std::optional<ItemId> token = tollmark.get_player_object(cur_player).get_gui_element();
   return token ? canvas.fill(*token) : std::string();
-}
-
-std::string hex_colour(int red, int green, int blue) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", red & 0xff, green & 0xff, blue & 0xff);
-  return text;
 }
 
 }  // namespace tollmark

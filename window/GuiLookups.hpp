@@ -20,7 +20,4 @@ std::vector<std::string> get_players_as_list(Tollmark& tollmark);
 std::string get_cur_player_color(const Canvas& canvas, Tollmark& tollmark,
                                  const std::string& cur_player);
 
-// "#rrggbb" in lower case.
-std::string hex_colour(int red, int green, int blue);
-
 }  // namespace tollmark

@@ -11,14 +11,10 @@ GuiPlayer::GuiPlayer(Canvas& canvas, std::string color, std::string shape_key)
 
 ItemId GuiPlayer::create_player() {
   std::vector<Point> points = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-  if (_shape_key == "d") {
-    points = draw_a_dragon();
-  } else if (_shape_key == "m") {
-    points = draw_a_mage();
-  } else if (_shape_key == "u") {
-    points = draw_a_unicorn();
-  } else if (_shape_key == "k") {
-    points = draw_a_knight();
+  for (const TokenShape& shape : kTokenShapes) {
+    if (_shape_key == shape.key) {
+      points = shape.outline();
+    }
   }
   return _canvas.create_polygon(points, {.fill = _color, .outline = "black", .width = 2});
 }

@@ -7,7 +7,8 @@
 namespace tollmark {
 
 namespace {
-constexpr int kLapEnd = 25;  // GO, reached from space 24
+// The walk counts GO as the space after 24, then goes on from space 1.
+constexpr int kLapEnd = kBoardSize;
 constexpr double kMarkerInset = 25;
 constexpr int kFadeStepMs = 100;
 

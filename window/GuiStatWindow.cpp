@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "window/GuiLookups.hpp"
+#include "window/Palette.hpp"
 #include "window/ReadingPlaces.hpp"
 
 namespace tollmark {
@@ -21,7 +22,7 @@ std::string money_text(std::optional<Money> amount) {
 }  // namespace
 
 GuiStatWindow::GuiStatWindow(Canvas& canvas, Tollmark& tollmark)
-    : _canvas(canvas), _tollmark(tollmark), _dusty_blue(hex_colour(76, 104, 181)) {
+    : _canvas(canvas), _tollmark(tollmark), _dusty_blue(kDustyBlue) {
   create_window();
 }
 

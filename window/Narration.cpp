@@ -27,10 +27,6 @@ constexpr long long kReaderUpdateEveryMs = 4000;
 // Before the window closes by itself, a little more than the last words take.
 constexpr long long kClosingMarginMs = 700;
 
-std::string money(Money amount) {
-  return std::to_string(amount);
-}
-
 }  // namespace
 
 Narration::Narration(Canvas& canvas, TopLevel& top, Tollmark& tollmark)
@@ -39,45 +35,32 @@ Narration::Narration(Canvas& canvas, TopLevel& top, Tollmark& tollmark)
 // ---- Readings ----------------------------------------------------------------
 
 std::string Narration::space_reading(const GameSpace& space) const {
-  const std::optional<Money> price = space.get_purchase_amt();
-  if (!price) {
-    return space.get_name() + ", collect " + money(_tollmark.get_go_space().get_payout()) +
-           " on passing";
+  if (!space.get_purchase_amt()) {
+    return phrases::go_reading(space.get_name(), _tollmark.get_go_space().get_payout());
   }
   const OwnerRef owner = space.get_owner();
-  return space.get_name() + ", rent " + money(space.get_rent().value_or(0)) + ", price " +
-         money(*price) + (owner ? ", owned by " + owner->get().get_name() : ", free");
+  return phrases::space_reading(with_terms(space), owner ? owner->get().get_name() : "");
 }
 
 std::string Narration::token_reading(const Player& player) const {
   const auto icon = _icons.find(player.get_name());
-  std::string reading = player.get_name();
-  if (icon != _icons.end()) {
-    reading += ", " + icon->second;
-  }
-  reading += ", on " + space_name(player.get_position());
-  if (player.get_balance() <= 0) {
-    reading += ", bankrupt";
-  }
-  return reading;
-}
-
-std::string Narration::die_reading(int face) {
-  return "die, " + std::to_string(face);
+  return phrases::token_reading(player.get_name(), icon == _icons.end() ? "" : icon->second,
+                                space_name(player.get_position()), player.get_balance() <= 0);
 }
 
 std::string Narration::current_player_reading(const std::string& name) const {
   const Player& player = get_players(_tollmark).at(name);
   const GameSpace& space = _tollmark.get_game_space_object(player.get_position());
-  std::string reading = name + ", " + money(player.get_balance()) + " dollars, on ";
-  if (!space.get_purchase_amt()) {
-    return reading + space.get_name();
-  }
-  return reading + space.get_name() + ", rent " + money(space.get_rent().value_or(0)) + ", price " +
-         money(*space.get_purchase_amt());
+  return phrases::current_player_reading(name, player.get_balance(), with_terms(space));
 }
 
-void Narration::read_board(const std::vector<std::string>& players) {
+std::string Narration::with_terms(const GameSpace& space) {
+  const std::optional<Money> price = space.get_purchase_amt();
+  return price ? phrases::with_terms(space.get_name(), space.get_rent().value_or(0), *price)
+               : space.get_name();
+}
+
+void Narration::describe_board(const std::vector<std::string>& players) {
   for (const auto& space : get_spaces(_tollmark)) {
     if (const std::optional<ItemId> tile = space->get_gui_element()) {
       _canvas.set_reading(*tile, space_reading(*space));
@@ -94,17 +77,17 @@ void Narration::read_board(const std::vector<std::string>& players) {
 
 void Narration::add_token(const std::string& name, const std::string& icon) {
   _icons[name] = icon;
-  read_board({name});
+  describe_board({name});
 }
 
-void Narration::read_current_player(const std::string& name) {
+void Narration::describe_current_player(const std::string& name) {
   if (_current_read_out) {
     _canvas.set_reading(*_current_read_out, current_player_reading(name));
   }
 }
 
 void Narration::create_recent_moves() {
-  _canvas.create_reading_list(reading::recent, "recent moves, newest first", kRecentLeft,
+  _canvas.create_reading_list(reading::recent, phrases::recent_moves_name(), kRecentLeft,
                               kRecentTop, kRecentRight, kRecentBottom, kRecentKept);
   _canvas.create_key(kRecentMovesKey, [this] { tell_recent_moves(); });
 }
@@ -112,8 +95,7 @@ void Narration::create_recent_moves() {
 // ---- What happens ------------------------------------------------------------
 
 void Narration::player_joined(const std::string& name) {
-  tell(phrases::sentence({name + " joined", is_human(name) ? "human" : "computer"}) + " " +
-       phrases::sentence({name + "'s turn"}));
+  tell(phrases::joined(name, is_human(name)));
 }
 
 void Narration::move_begins(const std::string& mover, int die) {
@@ -143,7 +125,7 @@ void Narration::move_ended(const std::string& winner) {
   const MoveRecord& move = _tollmark.get_last_move();
   const std::string place = space_name(move.to);
   note(phrases::move_line(move, place, get_players(_tollmark).at(move.mover).get_balance()));
-  const std::string won = winner.empty() ? "" : winner + " has won the game";
+  const std::string won = winner.empty() ? "" : phrases::has_won(winner);
   if (!won.empty()) {
     note(won);
     _won = true;
@@ -172,7 +154,7 @@ void Narration::move_ended(const std::string& winner) {
   turn.place = place;
   turn.paid_a_human = !move.creditor.empty() && is_human(move.creditor);
   if (move.bankrupt) {
-    _news.push_back(move.mover + " is bankrupt");
+    _news.push_back(phrases::is_bankrupt(move.mover));
   }
   if (!won.empty()) {
     _round_news.push_back(won);
@@ -184,11 +166,10 @@ void Narration::move_ended(const std::string& winner) {
 void Narration::purchase(const std::string& buyer) {
   const Player& player = get_players(_tollmark).at(buyer);
   const GameSpace& space = _tollmark.get_game_space_object(player.get_position());
-  const std::string balance = money(player.get_balance());
-  note(buyer + " bought " + space.get_name() + " for " +
-       money(space.get_purchase_amt().value_or(0)) + ", has " + balance);
+  note(phrases::purchase_line(buyer, space.get_name(), space.get_purchase_amt().value_or(0),
+                              player.get_balance()));
   if (is_human(buyer)) {
-    tell(phrases::sentence({buyer + " bought " + space.get_name(), "has " + balance}));
+    tell(phrases::purchase(buyer, space.get_name(), player.get_balance()));
     return;
   }
   phrases::ComputerTurn& turn = _computer_turns.emplace_back();
@@ -198,8 +179,7 @@ void Narration::purchase(const std::string& buyer) {
 }
 
 void Narration::fortune(const std::string& winner) {
-  const std::string said =
-      winner + " gets a fortune of " + money(kAward) + ", the others are cut to " + money(kCutTo);
+  const std::string said = phrases::fortune(winner, kAward, kCutTo);
   note(said);
   _round_news.push_back(said);
   _news.push_back(said);
@@ -227,8 +207,7 @@ void Narration::turn_comes_to_human(const std::string& name) {
   const bool for_sale = offered_to(name);
   const bool turn_changed =
       !_offer_told || _offer_told->player != name || _offer_told->for_sale != for_sale;
-  const std::string turn_sentence =
-      turn_changed ? phrases::sentence({name + "'s turn", for_sale ? "for sale" : ""}) : "";
+  const std::string turn_sentence = turn_changed ? phrases::turn(name, for_sale) : "";
   const int turn_ms = turn_sentence.empty() ? 0 : phrases::speech_ms(turn_sentence);
   std::string round;
   for (const phrases::Detail detail :
@@ -254,17 +233,13 @@ void Narration::closing() {
     news.push_back(standing());  // a game that quits has no winner: who ends ahead
   }
   const std::string before = phrases::sentence(news);
-  tell(before.empty() ? closing_sentence() : before + " " + closing_sentence());
+  tell(before.empty() ? phrases::closing() : before + " " + phrases::closing());
   _canvas.keep_window_for_reader(
       static_cast<int>(_reader_free_at - _top.paused_ms() + kClosingMarginMs));
 }
 
 void Narration::tell_recent_moves() {
-  std::string said = "Recent moves, newest first.";
-  for (auto line = _recent.rbegin(); line != _recent.rend(); ++line) {
-    said.append(" ").append(phrases::sentence({*line}));
-  }
-  tell(_recent.empty() ? "No moves yet." : said);
+  tell(phrases::recent_moves(_recent));
 }
 
 std::string Narration::standing() const {
@@ -272,13 +247,8 @@ std::string Narration::standing() const {
   const auto leader = std::max_element(
       players.begin(), players.end(),
       [](const Player& a, const Player& b) { return a.get_balance() < b.get_balance(); });
-  return leader == players.end()
-             ? ""
-             : leader->get_name() + " leads with " + money(leader->get_balance());
-}
-
-std::string Narration::closing_sentence() {
-  return "The game is over, the window closes.";
+  return leader == players.end() ? ""
+                                 : phrases::standing(leader->get_name(), leader->get_balance());
 }
 
 // ---- Helpers -----------------------------------------------------------------

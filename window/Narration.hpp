@@ -33,20 +33,19 @@ class Narration {
   std::string space_reading(const GameSpace& space) const;
   // "Ann, Dragon, on GO", with ", bankrupt" once she has no money.
   std::string token_reading(const Player& player) const;
-  static std::string die_reading(int face);
   // The current player's read-out: "Ann, 1000 dollars, on Fairy Meadow, rent
   // 75, price 375".
   std::string current_player_reading(const std::string& name) const;
 
   // Reads every space again, and the tokens of `players`, from the game's
   // state; a reader following any of them is told what changed.
-  void read_board(const std::vector<std::string>& players = {});
+  void describe_board(const std::vector<std::string>& players = {});
   // A new player's token, read by its name and `icon` from now on.
   void add_token(const std::string& name, const std::string& icon);
   // The text item that shows the current player, and reading it for `name`.
   void set_current_read_out(ItemId read_out) { _current_read_out = read_out; }
-  void read_current_player(const std::string& name);
-  void read_die(ItemId die, int face) { _canvas.set_reading(die, die_reading(face)); }
+  void describe_current_player(const std::string& name);
+  void describe_die(ItemId die, int face) { _canvas.set_reading(die, phrases::die_reading(face)); }
   // The list of recent moves, read last, and the key that reads it out.
   void create_recent_moves();
   static constexpr const char* kRecentMovesKey = "F2";
@@ -68,13 +67,13 @@ class Narration {
   // Tells the recent moves, newest first.
   void tell_recent_moves();
 
-  // The sentences of a round, for those who measure them.
-  static std::string closing_sentence();
   // Who has the most money now: "Bob leads with 2400" ("" without players).
   std::string standing() const;
 
  private:
   std::string space_name(int position) const;
+  // A space's name with its rent and price; GO's name alone.
+  static std::string with_terms(const GameSpace& space);
   bool is_human(const std::string& name) const;
   bool humans_playing() const;
   // Whether `name` is the next human to roll, none but computer players

@@ -45,6 +45,90 @@ std::size_t spoken_length(long long number) {
 
 }  // namespace
 
+std::string go_reading(const std::string& name, Money payout) {
+  return name + ", collect " + money(payout) + " on passing";
+}
+
+std::string with_terms(const std::string& name, Money rent, Money price) {
+  return name + ", rent " + money(rent) + ", price " + money(price);
+}
+
+std::string space_reading(const std::string& with_terms, const std::string& owner) {
+  return with_terms + (owner.empty() ? ", free" : ", owned by " + owner);
+}
+
+std::string token_reading(const std::string& name, const std::string& shape,
+                          const std::string& place, bool bankrupt) {
+  std::string reading = name;
+  if (!shape.empty()) {
+    reading += ", " + shape;
+  }
+  reading += ", on " + place;
+  return bankrupt ? reading + ", bankrupt" : reading;
+}
+
+std::string die_reading(int face) {
+  return "die, " + std::to_string(face);
+}
+
+std::string current_player_reading(const std::string& name, Money balance,
+                                   const std::string& place) {
+  return name + ", " + money(balance) + " dollars, on " + place;
+}
+
+std::string recent_moves_name() {
+  return "recent moves, newest first";
+}
+
+std::string joined(const std::string& name, bool human) {
+  return sentence({name + " joined", human ? "human" : "computer"}) + " " +
+         sentence({name + "'s turn"});
+}
+
+std::string has_won(const std::string& winner) {
+  return winner + " has won the game";
+}
+
+std::string is_bankrupt(const std::string& name) {
+  return name + " is bankrupt";
+}
+
+std::string purchase_line(const std::string& buyer, const std::string& space, Money price,
+                          Money balance) {
+  return buyer + " bought " + space + " for " + money(price) + ", has " + money(balance);
+}
+
+std::string purchase(const std::string& buyer, const std::string& space, Money balance) {
+  return sentence({buyer + " bought " + space, "has " + money(balance)});
+}
+
+std::string fortune(const std::string& winner, Money award, Money cut_to) {
+  return winner + " gets a fortune of " + money(award) + ", the others are cut to " + money(cut_to);
+}
+
+std::string turn(const std::string& name, bool for_sale) {
+  return sentence({name + "'s turn", for_sale ? "for sale" : ""});
+}
+
+std::string recent_moves(const std::vector<std::string>& newest_last) {
+  if (newest_last.empty()) {
+    return "No moves yet.";
+  }
+  std::string said = "Recent moves, newest first.";
+  for (auto line = newest_last.rbegin(); line != newest_last.rend(); ++line) {
+    said.append(" ").append(sentence({*line}));
+  }
+  return said;
+}
+
+std::string standing(const std::string& leader, Money balance) {
+  return leader + " leads with " + money(balance);
+}
+
+std::string closing() {
+  return "The game is over, the window closes.";
+}
+
 std::string sentence(const std::vector<std::string>& parts, bool tight) {
   std::string said;
   for (const std::string& part : parts) {
@@ -95,9 +179,6 @@ std::string computer_turn(const ComputerTurn& turn, Detail detail) {
     said += ", ";
   } else if (detail != Detail::tight) {
     said = turn.player + " ";
-  }
-  if (!turn.moved) {
-    return turn.player;
   }
   const MoveRecord& move = turn.move;
   said += std::to_string(move.die) + " " + turn.place;

@@ -10,9 +10,56 @@
 #include <string>
 #include <vector>
 
+#include "rules/Money.hpp"
 #include "rules/MoveRecord.hpp"
 
 namespace tollmark::phrases {
+
+// ---- What the parts of the window read as. ----
+// The names of the window's parts that show no text of their own.
+inline constexpr const char* kPlayingArea = "playing area";
+inline constexpr const char* kBoard = "board";
+inline constexpr const char* kNewPlayer = "new player";
+inline constexpr const char* kNewPlayerName = "new player name";
+inline constexpr const char* kNewPlayerColour = "new player color";
+inline constexpr const char* kNewPlayerType = "new player type";
+inline constexpr const char* kNewPlayerShape = "new player icon";
+// GO, by what it pays: "GO, collect 200 on passing".
+std::string go_reading(const std::string& name, Money payout);
+// A space with its terms: "Fairy Meadow, rent 75, price 375".
+std::string with_terms(const std::string& name, Money rent, Money price);
+// A space on the board, by its terms and owner: "..., owned by Ann" or "..., free".
+std::string space_reading(const std::string& with_terms, const std::string& owner);
+// "Ann, Dragon, on GO", with ", bankrupt" once she has no money; the shape
+// is left out while unknown.
+std::string token_reading(const std::string& name, const std::string& shape,
+                          const std::string& place, bool bankrupt);
+std::string die_reading(int face);
+// The current player's read-out: "Ann, 1000 dollars, on " and where she
+// stands, a space with its terms.
+std::string current_player_reading(const std::string& name, Money balance,
+                                   const std::string& place);
+// What a reader calls the list of recent moves.
+std::string recent_moves_name();
+
+// ---- What is told as it happens. ----
+// "Ann joined, human. Ann's turn."
+std::string joined(const std::string& name, bool human);
+std::string has_won(const std::string& winner);
+std::string is_bankrupt(const std::string& name);
+// A purchase, in the recent moves: "Ann bought Fairy Meadow for 375, has 625".
+std::string purchase_line(const std::string& buyer, const std::string& space, Money price,
+                          Money balance);
+// A purchase told: "Ann bought Fairy Meadow, has 625."
+std::string purchase(const std::string& buyer, const std::string& space, Money balance);
+std::string fortune(const std::string& winner, Money award, Money cut_to);
+// "Ann's turn, for sale."
+std::string turn(const std::string& name, bool for_sale);
+// The recent moves, newest first, told on the key that asks for them.
+std::string recent_moves(const std::vector<std::string>& newest_last);
+// Who has the most money: "Bob leads with 2400".
+std::string standing(const std::string& leader, Money balance);
+std::string closing();
 
 // Parts of one sentence: {"Ann 4 Fairy Meadow", "Bob has won the game"}
 // make "Ann 4 Fairy Meadow, Bob has won the game." Tight, a part that starts

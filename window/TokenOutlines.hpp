@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "window/toolkit/Canvas.hpp"
@@ -12,5 +14,14 @@ std::vector<Point> draw_a_dragon();
 std::vector<Point> draw_a_mage();
 std::vector<Point> draw_a_unicorn();
 std::vector<Point> draw_a_knight();
+
+// The keys a token's shape is chosen by, in the order the add-player panel
+// offers the shapes, and the outline each key draws.
+struct TokenShape {
+  std::string_view key;
+  std::vector<Point> (*outline)();
+};
+inline constexpr std::array<TokenShape, 4> kTokenShapes = {
+    {{"d", draw_a_dragon}, {"m", draw_a_mage}, {"u", draw_a_unicorn}, {"k", draw_a_knight}}};
 
 }  // namespace tollmark

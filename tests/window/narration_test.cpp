@@ -303,7 +303,7 @@ TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
       EXPECT_TRUE(said(player.get_name() + " is bankrupt")) << player.get_name();
     }
   }
-  EXPECT_TRUE(sentences.back().sentence.ends_with(Narration::closing_sentence()));
+  EXPECT_TRUE(sentences.back().sentence.ends_with(phrases::closing()));
 }
 
 }  // namespace
