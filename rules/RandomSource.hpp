@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace tollmark {
 
 // Where the game's chance comes from: the die, drawn names and colours, and
@@ -10,5 +12,8 @@ class RandomSource {
   // A uniform whole number from `low` to `high`, both included.
   virtual int uniform(int low, int high) = 0;
 };
+
+// The real game's chance, seeded from the operating system's entropy.
+std::unique_ptr<RandomSource> make_system_random();
 
 }  // namespace tollmark

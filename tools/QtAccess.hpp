@@ -44,7 +44,7 @@ class ReaderListening {
   ReaderListening& operator=(const ReaderListening&) = delete;
 };
 
-// The latest sentences told to a reader (Canvas::announce), oldest first.
+// The latest sentences told to a reader (ScreenReader::announce), oldest first.
 std::vector<std::string> told(Canvas& canvas);
 
 // How many times the canvas was made to redraw at once (force_redraw).

@@ -35,7 +35,7 @@ GuiAddPlayerButton::GuiAddPlayerButton(Canvas& canvas, Tollmark& tollmark, GuiHu
 }
 
 void GuiAddPlayerButton::create_add_player_button() {
-  _canvas.name_reading_place(reading::add_player, phrases::kNewPlayer);
+  _hub.reader().name_reading_place(reading::add_player, phrases::kNewPlayer);
   create_labels();
   create_player_entry();
   create_ai_button();
@@ -44,12 +44,13 @@ void GuiAddPlayerButton::create_add_player_button() {
   _add_button =
       &_canvas.create_button("add player", kLabelPoints, [this] { add_player_button_press(); });
   _add_button->place(1150, 900);
-  _canvas.add_readable(*_add_button, reading::add_player);
+  _hub.reader().add_readable(*_add_button, reading::add_player);
 }
 
 void GuiAddPlayerButton::create_labels() {
-  _canvas.add_readable(_canvas.create_text(1150, 770, "ADD PLAYER:", 20), reading::add_player);
-  _canvas.add_readable(
+  _hub.reader().add_readable(_canvas.create_text(1150, 770, "ADD PLAYER:", 20),
+                             reading::add_player);
+  _hub.reader().add_readable(
       _canvas.create_text(500, 100, "(Add player's at the bottom right to begin.)"), reading::hint);
   _canvas.create_text(1090, 800, "new player name:", kLabelPoints);
   _canvas.create_text(1090, 820, "new player color:", kLabelPoints);
@@ -61,21 +62,21 @@ void GuiAddPlayerButton::create_player_entry() {
   _name_entry->place(1150, 790);
   _color_entry = &_canvas.create_entry();
   _color_entry->place(1150, 810);
-  _canvas.add_readable(*_name_entry, reading::add_player, phrases::kNewPlayerName);
-  _canvas.add_readable(*_color_entry, reading::add_player, phrases::kNewPlayerColour);
+  _hub.reader().add_readable(*_name_entry, reading::add_player, phrases::kNewPlayerName);
+  _hub.reader().add_readable(*_color_entry, reading::add_player, phrases::kNewPlayerColour);
 }
 
 void GuiAddPlayerButton::create_ai_button() {
   _canvas.create_text(1090, 850, "new player type:", kLabelPoints);
   _ai_button = &_canvas.create_button("Human", kLabelPoints, [this] { set_ai(); });
   _ai_button->place(1150, 835);
-  _canvas.add_readable(*_ai_button, reading::add_player, phrases::kNewPlayerType);
+  _hub.reader().add_readable(*_ai_button, reading::add_player, phrases::kNewPlayerType);
 }
 
 void GuiAddPlayerButton::create_icon_button() {
   _icon_button = &_canvas.create_button(_icon_choices[0], kLabelPoints, [this] { icon_switch(); });
   _icon_button->place(1150, 867);
-  _canvas.add_readable(*_icon_button, reading::add_player, phrases::kNewPlayerShape);
+  _hub.reader().add_readable(*_icon_button, reading::add_player, phrases::kNewPlayerShape);
 }
 
 void GuiAddPlayerButton::add_player_button_press() {
@@ -102,7 +103,7 @@ void GuiAddPlayerButton::add_player_button_press() {
 
 std::string GuiAddPlayerButton::random_name() {
   const int last = static_cast<int>(kDefaultNames.size()) - 1;
-  return kDefaultNames[static_cast<std::size_t>(_hub.top().random().uniform(0, last))];
+  return kDefaultNames[static_cast<std::size_t>(_hub.random().uniform(0, last))];
 }
 
 std::string GuiAddPlayerButton::pick_some_color() {
@@ -110,8 +111,7 @@ std::string GuiAddPlayerButton::pick_some_color() {
   if (count <= static_cast<std::size_t>(kOrderedColours)) {
     return _color_options[count - 1];
   }
-  return _color_options[static_cast<std::size_t>(
-      _hub.top().random().uniform(0, kDrawnColours - 1))];
+  return _color_options[static_cast<std::size_t>(_hub.random().uniform(0, kDrawnColours - 1))];
 }
 
 void GuiAddPlayerButton::create_player(const std::string& name, const std::string& color,
@@ -124,7 +124,7 @@ void GuiAddPlayerButton::create_player(const std::string& name, const std::strin
       shape == kTokenShapes.end()
           ? shape_key
           : _icon_choices[static_cast<std::size_t>(shape - kTokenShapes.begin())];
-  _canvas.add_readable(token, reading::board);
+  _hub.reader().add_readable(token, reading::board);
   _hub.get_narration().add_token(name, icon);
   move_player_to_go_space(token);
 }
@@ -133,8 +133,8 @@ void GuiAddPlayerButton::move_player_to_go_space(ItemId token) {
   const ItemId go_tile = *get_spaces(_tollmark)[0]->get_gui_element();
   const double go_top = _canvas.coords(go_tile)[1];
   // A small random shift, so several tokens on GO stay distinguishable.
-  const double dx = go_top + _hub.top().random().uniform(-20, -15);
-  const double dy = dx + _hub.top().random().uniform(16, 20);
+  const double dx = go_top + _hub.random().uniform(-20, -15);
+  const double dy = dx + _hub.random().uniform(16, 20);
   _canvas.move(token, dx, dy);
 }
 

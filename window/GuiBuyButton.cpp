@@ -23,7 +23,7 @@ void GuiBuyButton::buy_button() {
   _buy_button_outline = _canvas.create_rectangle(1040, 460, 1240, 545, {.fill = "red"});
   _button = &_canvas.create_button("Buy Property", 20, [this] { buy_button_press(); });
   _button->place(kShownX, kButtonY);
-  _canvas.add_readable(*_button, reading::buy);
+  _hub.reader().add_readable(*_button, reading::buy);
 }
 
 void GuiBuyButton::set_buy_button_color(const std::string& cur_player) {

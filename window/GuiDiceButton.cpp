@@ -24,14 +24,14 @@ void GuiDiceButton::create_dice() {
                            {.fill = "white", .outline = "black", .width = 6.75});
   _dice_button = &_canvas.create_button("roll dice", 20, [this] { roll_dice(); });
   _dice_text = _canvas.create_text(1224, 202, std::to_string(_dice_num), 40);
-  _canvas.add_readable(_dice_text, reading::die);
+  _hub.reader().add_readable(_dice_text, reading::die);
   _hub.get_narration().describe_die(_dice_text, _dice_num);
-  _canvas.add_readable(*_dice_button, reading::die);
+  _hub.reader().add_readable(*_dice_button, reading::die);
   show_dice();
 }
 
 void GuiDiceButton::roll_dice() {
-  _dice_num = _hub.top().random().uniform(kDieLowest, kDieHighest);
+  _dice_num = _hub.random().uniform(kDieLowest, kDieHighest);
   _canvas.set_text(_dice_text, std::to_string(_dice_num));
   _hub.get_narration().describe_die(_dice_text, _dice_num);
   _hub.get_logic().move_player(_dice_num);

@@ -227,8 +227,7 @@ bool GuiGameLogic::should_ai_buy_space() {
   const int pos = _tollmark.get_player_current_position(_cur_player_name);
   return tollmark::should_ai_buy_space(
       _tollmark.get_player_account_balance(_cur_player_name), pos,
-      get_spaces(_tollmark)[static_cast<std::size_t>(pos)]->get_purchase_amt(),
-      _hub.top().random());
+      get_spaces(_tollmark)[static_cast<std::size_t>(pos)]->get_purchase_amt(), _hub.random());
 }
 
 }  // namespace tollmark

@@ -13,14 +13,16 @@
 
 namespace tollmark {
 
-GuiHub::GuiHub(TopLevel& master, Tollmark& tollmark)
+GuiHub::GuiHub(TopLevel& master, RandomSource& random, Tollmark& tollmark)
     : _top(master),
+      _random(random),
       _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)),
+      _reader(std::make_unique<ScreenReader>(*_canvas)),
       _tollmark(tollmark),
-      _narration(std::make_unique<Narration>(*_canvas, master, _tollmark)) {
-  _canvas->set_reading_name(phrases::kPlayingArea);
+      _narration(std::make_unique<Narration>(*_reader, master, _tollmark)) {
+  _reader->set_reading_name(phrases::kPlayingArea);
   create_game_board();
-  _stats = std::make_unique<GuiStatWindow>(*_canvas, _tollmark);
+  _stats = std::make_unique<GuiStatWindow>(*_canvas, *_reader, _tollmark);
   _add_button = std::make_unique<GuiAddPlayerButton>(*_canvas, _tollmark, *this);
   _dice_button = std::make_unique<GuiDiceButton>(*_canvas, *this);
   _buy_button = std::make_unique<GuiBuyButton>(*_canvas, _tollmark, *this);
@@ -38,7 +40,7 @@ GuiHub::~GuiHub() = default;
 
 void GuiHub::create_game_board() {
   GuiGameBoard board(*_canvas);
-  GuiSpaces spaces(*_canvas, _tollmark);
+  GuiSpaces spaces(*_canvas, *_reader, _tollmark);
 }
 
 void GuiHub::update_stats() {

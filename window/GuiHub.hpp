@@ -4,6 +4,7 @@
 
 #include "rules/Vaultacre.hpp"
 #include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/ScreenReader.hpp"
 #include "window/toolkit/TopLevel.hpp"
 
 namespace tollmark {
@@ -25,7 +26,7 @@ class GuiHub : public WindowHooks {
   static constexpr double kCanvasWidth = 1400;
   static constexpr double kCanvasHeight = 1080;
 
-  GuiHub(TopLevel& master, Tollmark& tollmark);
+  GuiHub(TopLevel& master, RandomSource& random, Tollmark& tollmark);
   ~GuiHub() override;
   GuiHub(const GuiHub&) = delete;
   GuiHub& operator=(const GuiHub&) = delete;
@@ -48,12 +49,18 @@ class GuiHub : public WindowHooks {
 
   // For tests and tools that look at the drawing.
   Canvas& canvas() { return *_canvas; }
-  // The game's chance, clock and failure reports.
+  // What a screen reader finds in the window and is told.
+  ScreenReader& reader() { return *_reader; }
+  // The window: the game's clock and its failure reports.
   TopLevel& top() { return _top; }
+  // The game's chance.
+  RandomSource& random() { return _random; }
 
  private:
   TopLevel& _top;
+  RandomSource& _random;
   std::unique_ptr<Canvas> _canvas;
+  std::unique_ptr<ScreenReader> _reader;  // after the canvas, which it reads
   Tollmark& _tollmark;
   std::unique_ptr<Narration> _narration;
   std::unique_ptr<GuiStatWindow> _stats;

@@ -1,5 +1,7 @@
 #include "window/GuiLookups.hpp"
 
+#include "window/toolkit/Canvas.hpp"
+
 namespace tollmark {
 
 PlayerMap& get_players(Tollmark& tollmark) {

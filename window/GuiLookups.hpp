@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "rules/Vaultacre.hpp"
-#include "window/toolkit/Canvas.hpp"
 
 namespace tollmark {
+
+class Canvas;
 
 // The game's own player map: live, players added later show up in it.
 PlayerMap& get_players(Tollmark& tollmark);

@@ -17,9 +17,9 @@ constexpr double kLabelDy = 32;
 constexpr std::size_t kShortNameLength = 7;
 }  // namespace
 
-GuiSpaces::GuiSpaces(Canvas& canvas, Tollmark& tollmark)
-    : _canvas(canvas), _spaces(get_spaces(tollmark)) {
-  _canvas.name_reading_place(reading::board, phrases::kBoard);
+GuiSpaces::GuiSpaces(Canvas& canvas, ScreenReader& reader, Tollmark& tollmark)
+    : _canvas(canvas), _reader(reader), _spaces(get_spaces(tollmark)) {
+  _reader.name_reading_place(reading::board, phrases::kBoard);
   create_spaces();
   set_game_space_colors();
   set_go_space_color();
@@ -49,7 +49,7 @@ std::pair<ItemId, ItemId> GuiSpaces::build_space_obj_tuple(int index, double ulc
   const ItemId tile = _canvas.create_rectangle(ulc, ulc, lrc, lrc, {.fill = "white"});
   const ItemId label = _canvas.create_text(ulc + kLabelDx, ulc + kLabelDy, build_space_text(index));
   _spaces[static_cast<std::size_t>(index)]->set_gui_element(tile);
-  _canvas.add_readable(tile, reading::board);
+  _reader.add_readable(tile, reading::board);
   return {tile, label};
 }
 

@@ -5,13 +5,14 @@
 
 #include "rules/Vaultacre.hpp"
 #include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/ScreenReader.hpp"
 
 namespace tollmark {
 
 // The 25 labelled tiles, laid clockwise in a ring from GO in the top-left corner.
 class GuiSpaces {
  public:
-  GuiSpaces(Canvas& canvas, Tollmark& tollmark);
+  GuiSpaces(Canvas& canvas, ScreenReader& reader, Tollmark& tollmark);
 
   void create_spaces();
   // Draws one tile and its label at the base corners and records the tile in
@@ -29,6 +30,7 @@ class GuiSpaces {
 
  private:
   Canvas& _canvas;
+  ScreenReader& _reader;
   const SpaceList& _spaces;
 };
 

@@ -21,8 +21,8 @@ std::string money_text(std::optional<Money> amount) {
 }
 }  // namespace
 
-GuiStatWindow::GuiStatWindow(Canvas& canvas, Tollmark& tollmark)
-    : _canvas(canvas), _tollmark(tollmark), _dusty_blue(kDustyBlue) {
+GuiStatWindow::GuiStatWindow(Canvas& canvas, ScreenReader& reader, Tollmark& tollmark)
+    : _canvas(canvas), _reader(reader), _tollmark(tollmark), _dusty_blue(kDustyBlue) {
   create_window();
 }
 
@@ -35,9 +35,9 @@ void GuiStatWindow::create_window() {
   _cur_stat_window = _canvas.create_text(1160, 370, "", 15);
   const std::string all_stats = set_all_stat();
   _all_stat_window = _canvas.create_text(1160, 675, all_stats, 15);
-  _canvas.add_readable(heading, reading::current_player);
-  _canvas.add_readable(*_cur_stat_window, reading::current_player);
-  _canvas.add_readable(*_all_stat_window, reading::money);
+  _reader.add_readable(heading, reading::current_player);
+  _reader.add_readable(*_cur_stat_window, reading::current_player);
+  _reader.add_readable(*_all_stat_window, reading::money);
 }
 
 void GuiStatWindow::build_player_color_key() {

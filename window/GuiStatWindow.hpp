@@ -6,6 +6,7 @@
 
 #include "rules/Vaultacre.hpp"
 #include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/ScreenReader.hpp"
 
 namespace tollmark {
 
@@ -15,7 +16,7 @@ namespace tollmark {
 // last showed, so that a long roster is read again only where it changed.
 class GuiStatWindow {
  public:
-  GuiStatWindow(Canvas& canvas, Tollmark& tollmark);
+  GuiStatWindow(Canvas& canvas, ScreenReader& reader, Tollmark& tollmark);
 
   void create_window();
   void build_player_color_key();
@@ -36,6 +37,7 @@ class GuiStatWindow {
   void rewrite_stat_line(std::size_t index, const Player& player);
 
   Canvas& _canvas;
+  ScreenReader& _reader;
   Tollmark& _tollmark;
   std::string _dusty_blue;  // the panel's fill
   std::optional<ItemId> _cur_stat_outline;

@@ -6,7 +6,9 @@
 namespace tollmark {
 
 GuiWindow::GuiWindow(std::unique_ptr<RandomSource> random, PauseFunction pause, EventLoop loop)
-    : _master(std::make_unique<TopLevel>(std::move(random), std::move(pause))), _loop(loop) {}
+    : _random(random ? std::move(random) : make_system_random()),
+      _master(std::make_unique<TopLevel>(std::move(pause))),
+      _loop(loop) {}
 
 GuiWindow::~GuiWindow() = default;
 
@@ -19,7 +21,7 @@ void GuiWindow::set_background(const std::string& colour) {
 }
 
 WindowHooks& GuiWindow::build_hub(Tollmark& game) {
-  _hub = std::make_unique<GuiHub>(*_master, game);
+  _hub = std::make_unique<GuiHub>(*_master, *_random, game);
   return *_hub;
 }
 

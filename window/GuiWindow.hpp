@@ -27,10 +27,14 @@ class GuiWindow : public GameWindow {
   [[noreturn]] void destroy_and_exit() override;
 
   TopLevel& top_level() { return *_master; }
+  // The game's chance: the die, drawn names, colours and places, and the
+  // computer players' decisions.
+  RandomSource& random() { return *_random; }
   GuiHub& hub() { return *_hub; }
 
  private:
-  std::unique_ptr<TopLevel> _master;  // declared first: it must outlive the hub's canvas
+  std::unique_ptr<RandomSource> _random;
+  std::unique_ptr<TopLevel> _master;  // declared before the hub: it must outlive the hub's canvas
   std::unique_ptr<GuiHub> _hub;
   EventLoop _loop;
 };

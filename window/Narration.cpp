@@ -29,8 +29,8 @@ constexpr long long kClosingMarginMs = 700;
 
 }  // namespace
 
-Narration::Narration(Canvas& canvas, TopLevel& top, Tollmark& tollmark)
-    : _canvas(canvas), _top(top), _tollmark(tollmark) {}
+Narration::Narration(ScreenReader& reader, TopLevel& top, Tollmark& tollmark)
+    : _reader(reader), _top(top), _tollmark(tollmark) {}
 
 // ---- Readings ----------------------------------------------------------------
 
@@ -63,14 +63,14 @@ std::string Narration::with_terms(const GameSpace& space) {
 void Narration::describe_board(const std::vector<std::string>& players) {
   for (const auto& space : get_spaces(_tollmark)) {
     if (const std::optional<ItemId> tile = space->get_gui_element()) {
-      _canvas.set_reading(*tile, space_reading(*space));
+      _reader.set_reading(*tile, space_reading(*space));
     }
   }
   PlayerMap& roster = get_players(_tollmark);
   for (const std::string& name : players) {
     const Player& player = roster.at(name);
     if (const std::optional<ItemId> token = player.get_gui_element()) {
-      _canvas.set_reading(*token, token_reading(player));
+      _reader.set_reading(*token, token_reading(player));
     }
   }
 }
@@ -82,14 +82,14 @@ void Narration::add_token(const std::string& name, const std::string& icon) {
 
 void Narration::describe_current_player(const std::string& name) {
   if (_current_read_out) {
-    _canvas.set_reading(*_current_read_out, current_player_reading(name));
+    _reader.set_reading(*_current_read_out, current_player_reading(name));
   }
 }
 
 void Narration::create_recent_moves() {
-  _canvas.create_reading_list(reading::recent, phrases::recent_moves_name(), kRecentLeft,
+  _reader.create_reading_list(reading::recent, phrases::recent_moves_name(), kRecentLeft,
                               kRecentTop, kRecentRight, kRecentBottom, kRecentKept);
-  _canvas.create_key(kRecentMovesKey, [this] { tell_recent_moves(); });
+  _reader.create_key(kRecentMovesKey, [this] { tell_recent_moves(); });
 }
 
 // ---- What happens ------------------------------------------------------------
@@ -234,7 +234,7 @@ void Narration::closing() {
   }
   const std::string before = phrases::sentence(news);
   tell(before.empty() ? phrases::closing() : before + " " + phrases::closing());
-  _canvas.keep_window_for_reader(
+  _reader.keep_window_for_reader(
       static_cast<int>(_reader_free_at - _top.paused_ms() + kClosingMarginMs));
 }
 
@@ -295,7 +295,7 @@ bool Narration::offered_to(const std::string& name) const {
 }
 
 void Narration::note(const std::string& line) {
-  _canvas.add_reading_line(line);
+  _reader.add_reading_line(line);
   _recent.push_back(line);
   if (_recent.size() > kRecentKept) {
     _recent.erase(_recent.begin());
@@ -306,7 +306,7 @@ void Narration::tell(const std::string& sentence) {
   if (sentence.empty()) {
     return;
   }
-  _canvas.announce(sentence);
+  _reader.announce(sentence);
   const int takes = phrases::speech_ms(sentence);
   catch_up_with_player();
   // Told while no human is playing, the estimate is rounded up: were the
@@ -318,11 +318,11 @@ void Narration::tell(const std::string& sentence) {
 }
 
 void Narration::catch_up_with_player() {
-  if (_canvas.presses() != _presses_seen) {
+  if (_reader.presses() != _presses_seen) {
     // The player has pressed something since: whatever was told before has
     // been said, or silenced by the key, and the game's clock stood still
     // while they took their time.
-    _presses_seen = _canvas.presses();
+    _presses_seen = _reader.presses();
     _reader_free_at = 0;
   }
 }
@@ -345,7 +345,7 @@ void Narration::keep_pace() {
     tell(phrases::sentence(parts));
   }
   if (now - _reader_updated_at >= kReaderUpdateEveryMs) {
-    _canvas.bring_reader_up_to_date();
+    _reader.bring_reader_up_to_date();
     _reader_updated_at = now;
   }
 }

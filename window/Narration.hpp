@@ -20,13 +20,14 @@
 
 #include "rules/Vaultacre.hpp"
 #include "window/Phrases.hpp"
-#include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/ScreenReader.hpp"
+#include "window/toolkit/TopLevel.hpp"
 
 namespace tollmark {
 
 class Narration {
  public:
-  Narration(Canvas& canvas, TopLevel& top, Tollmark& tollmark);
+  Narration(ScreenReader& reader, TopLevel& top, Tollmark& tollmark);
 
   // ---- What the parts of the window read as. ----
   // "Fairy Meadow, rent 75, price 375, owned by Ann"; GO as what it pays.
@@ -45,7 +46,7 @@ class Narration {
   // The text item that shows the current player, and reading it for `name`.
   void set_current_read_out(ItemId read_out) { _current_read_out = read_out; }
   void describe_current_player(const std::string& name);
-  void describe_die(ItemId die, int face) { _canvas.set_reading(die, phrases::die_reading(face)); }
+  void describe_die(ItemId die, int face) { _reader.set_reading(die, phrases::die_reading(face)); }
   // The list of recent moves, read last, and the key that reads it out.
   void create_recent_moves();
   static constexpr const char* kRecentMovesKey = "F2";
@@ -89,7 +90,7 @@ class Narration {
   void keep_pace();
   void catch_up_with_player();
 
-  Canvas& _canvas;
+  ScreenReader& _reader;
   TopLevel& _top;  // the game's clock
   Tollmark& _tollmark;
   std::map<std::string, std::string> _icons;  // by player name

@@ -16,6 +16,7 @@
 #include "support/InstantPause.hpp"
 #include "support/ScriptedRandom.hpp"
 #include "tools/QtAccess.hpp"
+#include "window/GuiWindow.hpp"
 #include "window/toolkit/Canvas.hpp"
 #include "window/toolkit/TopLevel.hpp"
 
@@ -29,16 +30,13 @@ class CanvasTest : public ::testing::Test {
  protected:
   InstantPause pauses;
   // The canvas must go before its window: members are destroyed in reverse.
-  std::unique_ptr<TopLevel> top =
-      std::make_unique<TopLevel>(std::make_unique<ScriptedRandom>(), pauses);
+  std::unique_ptr<TopLevel> top = std::make_unique<TopLevel>(pauses);
   std::unique_ptr<Canvas> canvas = std::make_unique<Canvas>(*top, kWidth, kHeight);
 
   CanvasTest() {
     top->set_failure_report(
         [](const std::string& line) { ADD_FAILURE() << "the canvas reported: " << line; });
   }
-
-  ScriptedRandom& random() { return static_cast<ScriptedRandom&>(top->random()); }
 
   QRectF scene_rect_of(ItemId id) { return qt_item(*canvas, id)->sceneBoundingRect(); }
 
@@ -394,30 +392,20 @@ TEST_F(CanvasTest, PauseAsksThePauseFunctionUntilClosed) {
   EXPECT_EQ(pauses.requests().size(), 2u);
 }
 
-TEST_F(CanvasTest, RandomComesFromTheWindowsSource) {
-  random().push({3, 12});
-  EXPECT_EQ(top->random().uniform(1, 6), 3);
-  EXPECT_EQ(top->random().uniform(2, 12), 12);
-  EXPECT_THROW(top->random().uniform(1, 6), std::logic_error);
-  random().push(7);
-  EXPECT_THROW(top->random().uniform(1, 6), std::logic_error);
-}
-
-TEST(TopLevelTest, SystemRandomStaysInRange) {
-  auto random = make_system_random();
-  bool seen[3] = {};
-  for (int i = 0; i < 300; ++i) {
-    const int value = random->uniform(-1, 1);
-    ASSERT_GE(value, -1);
-    ASSERT_LE(value, 1);
-    seen[value + 1] = true;
-  }
-  EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
-  EXPECT_EQ(random->uniform(5, 5), 5);
+TEST(GuiWindowTest, RandomComesFromTheWindowsSource) {
+  auto scripted = std::make_unique<ScriptedRandom>();
+  ScriptedRandom& random = *scripted;
+  GuiWindow window(std::move(scripted), InstantPause{}, GuiWindow::EventLoop::kSkip);
+  random.push({3, 12});
+  EXPECT_EQ(window.random().uniform(1, 6), 3);
+  EXPECT_EQ(window.random().uniform(2, 12), 12);
+  EXPECT_THROW(window.random().uniform(1, 6), std::logic_error);
+  random.push(7);
+  EXPECT_THROW(window.random().uniform(1, 6), std::logic_error);
 }
 
 TEST(TopLevelTest, TitleAndBackground) {
-  TopLevel top(std::make_unique<ScriptedRandom>(), InstantPause{});
+  TopLevel top(InstantPause{});
   top.set_title("Tollmark – 2 players");
   top.set_background("brown");
   EXPECT_EQ(top.title(), "Tollmark – 2 players");

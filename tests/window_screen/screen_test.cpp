@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "support/InstantPause.hpp"
-#include "support/ScriptedRandom.hpp"
 #include "tools/QtAccess.hpp"
 #include "window/toolkit/Canvas.hpp"
 #include "window/toolkit/TopLevel.hpp"
@@ -29,7 +28,7 @@ constexpr double kWidth = 1400;
 constexpr double kHeight = 1080;
 
 TEST(TopLevelScreenTest, ShowFitsTheCanvasToTheScreen) {
-  TopLevel top(std::make_unique<ScriptedRandom>(), InstantPause{});
+  TopLevel top(InstantPause{});
   Canvas canvas(top, kWidth, kHeight);
   int presses = 0;
   PushButton& button = canvas.create_button("Far corner", 12, [&] { ++presses; });

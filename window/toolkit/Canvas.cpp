@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGraphicsEllipseItem>
 #include <QPolygonF>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -84,8 +83,6 @@ Canvas::Canvas(TopLevel& master, double width, double height)
     : _impl(std::make_unique<Impl>(master, width, height)) {}
 
 Canvas::~Canvas() {
-  // The window may outlive the canvas; its wait for a reader asks the view.
-  _impl->top.keep_window_for_reader(0, {});
   // The view refers to the scene, and the wrappers to widgets the scene owns:
   // view first, then the scene with its items and widgets.
   delete _impl->view;
@@ -248,60 +245,6 @@ Entry& Canvas::create_entry() {
   return *_impl->entries.back();
 }
 
-void Canvas::name_reading_place(int place, const std::string& name) {
-  _impl->view->reading().name_place(place, name);
-}
-
-void Canvas::add_readable(ItemId id, int place, const std::string& name) {
-  const Impl::Record* record = _impl->find(id);
-  if (record) {
-    _impl->view->reading().add_item(id, record->item, record->kind == Impl::Kind::text, place,
-                                    name);
-  }
-}
-
-void Canvas::add_readable(PushButton& button, int place, const std::string& description) {
-  QPushButton& widget = dynamic_cast<toolkit::ButtonImpl&>(button).button();
-  widget.setAccessibleDescription(to_qstring(description));
-  _impl->view->reading().add_widget(widget, place);
-}
-
-void Canvas::add_readable(Entry& entry, int place, const std::string& name) {
-  QLineEdit& widget = dynamic_cast<toolkit::EntryImpl&>(entry).edit();
-  widget.setAccessibleName(to_qstring(name));
-  _impl->view->reading().add_widget(widget, place);
-}
-
-void Canvas::create_reading_list(int place, const std::string& name, double x1, double y1,
-                                 double x2, double y2, std::size_t kept) {
-  _impl->view->reading().create_list(place, name,
-                                     QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), kept);
-}
-
-void Canvas::add_reading_line(const std::string& line) {
-  _impl->view->reading().prepend_line(line);
-}
-
-void Canvas::bring_reader_up_to_date() {
-  _impl->view->reading().tell_changes();
-}
-
-void Canvas::announce(const std::string& sentence) {
-  _impl->view->notices().tell(sentence);
-}
-
-void Canvas::create_key(const std::string& key, std::function<void()> on_press) {
-  auto* shortcut = new QShortcut(QKeySequence(to_qstring(key)), &_impl->top.widget());
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(
-      shortcut, &QShortcut::activated, shortcut,
-      [impl = _impl.get(), key, callback = std::move(on_press)] { impl->press(key, callback); });
-}
-
-long long Canvas::presses() const {
-  return _impl->presses;
-}
-
 void Canvas::Impl::press(const std::string& what, const std::function<void()>& callback) {
   ++presses;
   // A callback must never unwind through Qt's event dispatch. While the
@@ -318,14 +261,6 @@ void Canvas::Impl::press(const std::string& what, const std::function<void()>& c
   }
   // The canvas outlives every press: it goes only after the event loop.
   view->reading().tell_changes();
-}
-
-void Canvas::set_reading_name(const std::string& name) {
-  _impl->view->setAccessibleName(to_qstring(name));
-}
-
-void Canvas::set_reading(ItemId id, const std::string& name) {
-  _impl->view->reading().rename(id, name);
 }
 
 void Canvas::force_redraw() {
@@ -348,11 +283,6 @@ void Canvas::force_redraw() {
     QCoreApplication::sendEvent(_impl->view->window(), &request);
   }
   stop_if_closed();
-}
-
-void Canvas::keep_window_for_reader(int ms) {
-  _impl->top.keep_window_for_reader(
-      ms, [view = _impl->view] { return view->notices().latest_taken(); });
 }
 
 void Canvas::pack() {

@@ -21,8 +21,6 @@
 #include <exception>
 #include <iostream>
 #include <optional>
-#include <random>
-#include <stdexcept>
 #include <thread>
 
 #include "window/toolkit/QtText.hpp"
@@ -71,24 +69,7 @@ std::string current_failure() {
   }
 }
 
-class SystemRandom final : public RandomSource {
- public:
-  int uniform(int low, int high) override {
-    if (low > high) {
-      throw std::invalid_argument("uniform: low is above high");
-    }
-    return std::uniform_int_distribution<int>(low, high)(_engine);
-  }
-
- private:
-  std::mt19937 _engine{std::random_device{}()};
-};
-
 }  // namespace
-
-std::unique_ptr<RandomSource> make_system_random() {
-  return std::make_unique<SystemRandom>();
-}
 
 PauseFunction sleeping_pause() {
   return [](int ms) {
@@ -115,7 +96,6 @@ PauseFunction sleeping_pause() {
 }
 
 struct TopLevel::Impl {
-  std::unique_ptr<RandomSource> random;
   PauseFunction pause;
   long long paused_ms = 0;
   FailureReport failure_report;
@@ -138,9 +118,7 @@ struct TopLevel::Impl {
   }
 };
 
-TopLevel::TopLevel(std::unique_ptr<RandomSource> random, PauseFunction pause)
-    : _impl(std::make_unique<Impl>()) {
-  _impl->random = random ? std::move(random) : make_system_random();
+TopLevel::TopLevel(PauseFunction pause) : _impl(std::make_unique<Impl>()) {
   _impl->pause = pause ? std::move(pause) : sleeping_pause();
   _impl->window = std::make_unique<Window>([impl = _impl.get()] { impl->on_close(); });
 }
@@ -249,10 +227,6 @@ bool TopLevel::is_closing() const {
 void TopLevel::keep_window_for_reader(int ms, std::function<bool()> taken) {
   _impl->reader_grace_ms = ms;
   _impl->reader_has_it = std::move(taken);
-}
-
-RandomSource& TopLevel::random() {
-  return *_impl->random;
 }
 
 void TopLevel::pause(int ms) {

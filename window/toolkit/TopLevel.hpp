@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "rules/RandomSource.hpp"
-
 class QWidget;
 
 namespace tollmark {
@@ -14,9 +12,6 @@ namespace tollmark {
 // whatever is on the stack unwinds at once; the layer catches it at the edge
 // of every button callback.
 struct WindowClosed {};
-
-// The real game's chance, seeded from the operating system's entropy at start.
-std::unique_ptr<RandomSource> make_system_random();
 
 // A blocking wait of so many milliseconds; tests make it instant.
 using PauseFunction = std::function<void(int ms)>;
@@ -27,12 +22,10 @@ PauseFunction sleeping_pause();
 using FailureReport = std::function<void(const std::string& line)>;
 
 // The program's one top-level window, made while the application object
-// exists. It owns the game's chance and its clock: the random source and the
-// pause.
+// exists. It keeps the game's clock: the pause, and the time spent in it.
 class TopLevel {
  public:
-  explicit TopLevel(std::unique_ptr<RandomSource> random = make_system_random(),
-                    PauseFunction pause = sleeping_pause());
+  explicit TopLevel(PauseFunction pause = sleeping_pause());
   ~TopLevel();
   TopLevel(const TopLevel&) = delete;
   TopLevel& operator=(const TopLevel&) = delete;
@@ -59,7 +52,6 @@ class TopLevel {
   void keep_window_for_reader(int ms, std::function<bool()> taken);
   static constexpr int kMaxReaderGraceMs = 8000;
 
-  RandomSource& random();
   // Blocks for `ms` milliseconds: nothing is painted and no input is handled.
   // Throws WindowClosed when the window has been closed.
   void pause(int ms);

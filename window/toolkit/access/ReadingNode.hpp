@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "rules/CanvasItemId.hpp"
+#include "window/toolkit/ItemId.hpp"
 
 class QGraphicsItem;
 
@@ -40,7 +40,7 @@ struct ReadingNode {
   };
   Kind kind = Kind::item;
   int place = 0;
-  CanvasItemId id = 0;
+  ItemId id = 0;
   QGraphicsItem* item = nullptr;  // owned by the scene
   bool is_text = false;
   QPointer<QWidget> widget;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/CanvasItemId.hpp"
+#include "window/toolkit/ItemId.hpp"
 #include "window/toolkit/access/ReadingList.hpp"
 #include "window/toolkit/access/ReadingNode.hpp"
 
@@ -29,7 +29,6 @@ namespace tollmark::toolkit {
 
 class ReadingOrder final : public NodeTree {
  public:
-  using ItemId = CanvasItemId;
   using Node = ReadingNode;
 
   ReadingOrder(QGraphicsView& view, std::function<std::string(ItemId)> text_of);

@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "window/toolkit/view/CanvasView.hpp"
+#include "window/toolkit/items/PaintingRegion.hpp"
 
 namespace tollmark::toolkit {
 
 void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
   // Painted into a canvas view's viewport, the view says which region it paints.
-  const auto* view = widget ? dynamic_cast<const CanvasView*>(widget->parentWidget()) : nullptr;
+  const auto* view = widget ? dynamic_cast<const PaintingRegion*>(widget->parentWidget()) : nullptr;
   const QRegion* region = view ? view->painting() : nullptr;
   const QTransform world = painter->worldTransform();
   if (!region || world.type() > QTransform::TxScale || isSelected()) {

@@ -61,7 +61,7 @@ bool has_child_widgets(const QWidget& widget) {
 }  // namespace
 
 CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent,
-                       std::function<std::string(CanvasItemId)> text_of)
+                       std::function<std::string(ItemId)> text_of)
     : QGraphicsView(scene, parent), _reading(*this, std::move(text_of)), _notices(*this) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/CanvasItemId.hpp"
+#include "window/toolkit/ItemId.hpp"
 #include "window/toolkit/access/Notices.hpp"
 #include "window/toolkit/access/ReadingHost.hpp"
 #include "window/toolkit/access/ReadingOrder.hpp"
+#include "window/toolkit/items/PaintingRegion.hpp"
 
 namespace tollmark::toolkit {
 
@@ -21,10 +22,9 @@ class RectItem;
 // Shows the whole scene scaled uniformly to fit, so that the canvas follows
 // the window whatever its size, at exactly 1:1 when the viewport matches.
 // It also carries what a screen reader finds on the canvas.
-class CanvasView : public QGraphicsView, public ReadingHost {
+class CanvasView : public QGraphicsView, public ReadingHost, public PaintingRegion {
  public:
-  CanvasView(QGraphicsScene* scene, QWidget* parent,
-             std::function<std::string(CanvasItemId)> text_of);
+  CanvasView(QGraphicsScene* scene, QWidget* parent, std::function<std::string(ItemId)> text_of);
   QSize sizeHint() const override;
   void fit();
   ReadingOrder& reading() override { return _reading; }
@@ -37,7 +37,7 @@ class CanvasView : public QGraphicsView, public ReadingHost {
 
   // The region of the viewport being painted just now, or null between
   // paints: rectangles paint only what lies in it.
-  const QRegion* painting() const { return _painting; }
+  const QRegion* painting() const override { return _painting; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

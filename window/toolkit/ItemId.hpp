@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tollmark {
+
+// The handle the canvas hands back for each item it draws.
+using ItemId = std::int64_t;
+
+}  // namespace tollmark
