@@ -5,7 +5,7 @@
 // work and never a wait.
 //
 //   bench_tollmark [benchmark options]
-//   bench_tollmark --memory-run=game|empty   one run of either, for /usr/bin/time -v
+//   bench_tollmark --memory-run=game|game-start|empty   one run, for /usr/bin/time -v
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     if (what == "empty") {
       return tollmark::run_empty_window_once();
     }
-    std::fprintf(stderr, "usage: %s --memory-run=game|empty\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --memory-run=game|game-start|empty\n", argv[0]);
     return 2;
   }
   benchmark::Initialize(&argc, argv);
