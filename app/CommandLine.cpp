@@ -44,6 +44,9 @@ struct ToolkitOption {
 // The toolkit's standard options as it reads them: each with one dash or
 // two, and the given ones also as NAME=VALUE. Options that only the X11
 // platform reads are here too, so they get through whichever platform starts.
+// Qt has no list of them to ask for: it takes them out of the command line
+// only while its platform starts, which needs a display, and a mistyped
+// option is answered before any display is opened.
 constexpr std::array kToolkitOptions = {
     ToolkitOption{"platform", Value::kNext},
     ToolkitOption{"platformpluginpath", Value::kNext},
