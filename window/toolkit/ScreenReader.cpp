@@ -18,51 +18,55 @@ using toolkit::to_qstring;
 
 ScreenReader::ScreenReader(Canvas& canvas) : _canvas(canvas) {}
 
+toolkit::CanvasView& ScreenReader::view() const {
+  return *_canvas._impl->view;
+}
+
 ScreenReader::~ScreenReader() {
   // The window may outlive the reader's door; its wait for a reader asks the view.
   _canvas._impl->top.keep_window_for_reader(0, {});
 }
 
 void ScreenReader::name_reading_place(int place, const std::string& name) {
-  _canvas._impl->view->reading().name_place(place, name);
+  view().reading().name_place(place, name);
 }
 
 void ScreenReader::add_readable(ItemId id, int place, const std::string& name) {
   const Canvas::Impl::Record* record = _canvas._impl->find(id);
   if (record) {
-    _canvas._impl->view->reading().add_item(id, record->item,
-                                            record->kind == Canvas::Impl::Kind::text, place, name);
+    view().reading().add_item(id, record->item, record->kind == Canvas::Impl::Kind::text, place,
+                              name);
   }
 }
 
 void ScreenReader::add_readable(PushButton& button, int place, const std::string& description) {
   QPushButton& widget = dynamic_cast<toolkit::ButtonImpl&>(button).button();
   widget.setAccessibleDescription(to_qstring(description));
-  _canvas._impl->view->reading().add_widget(widget, place);
+  view().reading().add_widget(widget, place);
 }
 
 void ScreenReader::add_readable(Entry& entry, int place, const std::string& name) {
   QLineEdit& widget = dynamic_cast<toolkit::EntryImpl&>(entry).edit();
   widget.setAccessibleName(to_qstring(name));
-  _canvas._impl->view->reading().add_widget(widget, place);
+  view().reading().add_widget(widget, place);
 }
 
 void ScreenReader::create_reading_list(int place, const std::string& name, double x1, double y1,
                                        double x2, double y2, std::size_t kept) {
-  _canvas._impl->view->reading().create_list(
-      place, name, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), kept);
+  view().reading().create_list(place, name, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(),
+                               kept);
 }
 
 void ScreenReader::add_reading_line(const std::string& line) {
-  _canvas._impl->view->reading().prepend_line(line);
+  view().reading().prepend_line(line);
 }
 
 void ScreenReader::bring_reader_up_to_date() {
-  _canvas._impl->view->reading().tell_changes();
+  view().reading().tell_changes();
 }
 
 void ScreenReader::announce(const std::string& sentence) {
-  _canvas._impl->view->notices().tell(sentence);
+  view().notices().tell(sentence);
 }
 
 void ScreenReader::create_key(const std::string& key, std::function<void()> on_press) {
@@ -79,16 +83,16 @@ long long ScreenReader::presses() const {
 }
 
 void ScreenReader::set_reading_name(const std::string& name) {
-  _canvas._impl->view->setAccessibleName(to_qstring(name));
+  view().setAccessibleName(to_qstring(name));
 }
 
 void ScreenReader::set_reading(ItemId id, const std::string& name) {
-  _canvas._impl->view->reading().rename(id, name);
+  view().reading().rename(id, name);
 }
 
 void ScreenReader::keep_window_for_reader(int ms) {
   _canvas._impl->top.keep_window_for_reader(
-      ms, [view = _canvas._impl->view] { return view->notices().latest_taken(); });
+      ms, [view = &view()] { return view->notices().latest_taken(); });
 }
 
 }  // namespace tollmark

@@ -17,6 +17,10 @@ class Canvas;
 class Entry;
 class PushButton;
 
+namespace toolkit {
+class CanvasView;
+}  // namespace toolkit
+
 // Must be destroyed before the Canvas it reads.
 class ScreenReader {
  public:
@@ -65,6 +69,9 @@ class ScreenReader {
   void keep_window_for_reader(int ms);
 
  private:
+  // The canvas's view, which carries what a reader finds and is told.
+  toolkit::CanvasView& view() const;
+
   Canvas& _canvas;
 };
 
