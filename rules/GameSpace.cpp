@@ -17,8 +17,12 @@ std::optional<Money> GameSpace::get_purchase_amt() const {
 }
 
 bool GameSpace::is_for_sale_to(const Player& player) const {
+  return is_for_sale_with(player.get_balance());
+}
+
+bool GameSpace::is_for_sale_with(Money balance) const {
   const std::optional<Money> price = get_purchase_amt();
-  return price && !_owner && player.get_balance() > *price;
+  return price && !_owner && balance > *price;
 }
 
 bool GameSpace::try_to_buy(Player& player) {

@@ -25,6 +25,7 @@ class GameSpace {
   // A space with a price and no owner is for sale to a player whose balance
   // is strictly above the price, so that a buyer always keeps at least 1.
   bool is_for_sale_to(const Player& player) const;
+  bool is_for_sale_with(Money balance) const;
   // True when `player` has just bought the space.
   virtual bool try_to_buy(Player& player);
 

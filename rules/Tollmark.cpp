@@ -118,6 +118,41 @@ void Tollmark::move_player(const std::string& name, int num_spaces) {
   does_player_owe_rent(name, new_pos);
 }
 
+MoveRecord Tollmark::foresee_move(const std::string& name, int num_spaces) const {
+  const Player& player = _players.at(name);
+  MoveRecord move;
+  move.mover = name;
+  move.die = num_spaces;
+  move.to = player.get_position();
+  if (player.get_balance() == 0) {
+    return move;
+  }
+  const int sum = player.get_position() + num_spaces;
+  move.to = sum % kBoardSize;
+  if (sum > kBoardSize - 1) {
+    move.go_payout = static_cast<const GoSpace&>(*_spaces.front()).get_payout();
+  }
+  const GameSpace& space = *_spaces[static_cast<std::size_t>(move.to)];
+  const OwnerRef owner = space.get_owner();
+  if (owner && move.to != 0 && owner->get().get_name() != name) {
+    const Money balance = player.get_balance() + move.go_payout;
+    const Money rent = space.get_rent().value_or(0);
+    move.creditor = owner->get().get_name();
+    move.rent = std::min(balance, rent);
+    move.bankrupt = balance <= rent;
+  }
+  return move;
+}
+
+bool Tollmark::is_offered_after(const MoveRecord& move) const {
+  const Player& player = _players.at(move.mover);
+  const GameSpace& space = *_spaces[static_cast<std::size_t>(move.to)];
+  if (move.bankrupt || player.get_balance() == 0) {
+    return false;  // a bankrupt player buys nothing, and does not move
+  }
+  return space.is_for_sale_with(player.get_balance() + move.go_payout - move.rent);
+}
+
 int Tollmark::determine_new_pos(const std::string& name, int num_spaces) {
   int sum = num_spaces + get_player_current_position(name);
   if (sum > kBoardSize - 1) {

@@ -51,6 +51,12 @@ class Tollmark {
   void move_player(const std::string& name, int num_spaces);
   // What the latest move_player did.
   const MoveRecord& get_last_move() const { return _last_move; }
+  // What move_player(name, num_spaces) would do if played now, without playing
+  // it: a move is told as the token sets off, before the rules play it.
+  MoveRecord foresee_move(const std::string& name, int num_spaces) const;
+  // Whether the mover may buy where a foreseen move takes them, once it is
+  // played (after any payout at GO).
+  bool is_offered_after(const MoveRecord& foreseen) const;
   int determine_new_pos(const std::string& name, int num_spaces);
   void pass_go(const std::string& name);
   void does_player_owe_rent(const std::string& name, int pos);

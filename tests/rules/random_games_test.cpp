@@ -68,7 +68,14 @@ class RandomGame {
     const Money before = _game.get_player_account_balance(name);
     const int from = _game.get_player_current_position(name);
     std::map<int, const Player*> owners_before = owners();
+    const MoveRecord foreseen = _game.foresee_move(name, die);
+    const bool offered = _game.is_offered_after(foreseen);
     _game.move_player(name, die);
+    EXPECT_EQ(_game.get_last_move(), foreseen) << "the move went otherwise than foreseen";
+    const Player& mover = _game.get_player_object(name);
+    EXPECT_EQ(offered, _game.get_game_space_object(mover.get_position()).is_for_sale_to(mover) &&
+                           mover.get_balance() > 0)
+        << "the offer after the move was foreseen wrongly";
     if (before == 0) {
       EXPECT_EQ(_game.get_player_current_position(name), from);
       return;
