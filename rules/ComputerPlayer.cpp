@@ -30,14 +30,17 @@ bool is_space_prime_real_estate(Money bal, Money price) {
          (price >= 1000 && bal > 1000 && bal < 1500) || (price >= 1500 && bal >= 1500);
 }
 
-void pick_arbitrary_winner(PlayerMap& players, Player& winner) {
+std::vector<std::string> pick_arbitrary_winner(PlayerMap& players, Player& winner) {
   winner.set_balance(kAward);
+  std::vector<std::string> left;
   for (Player& player : players) {
     const Money balance = player.get_balance();
     if (&player != &winner && balance > 0) {
       player.set_balance(-(balance - kCutTo));
+      left.push_back(player.get_name());
     }
   }
+  return left;
 }
 
 }  // namespace tollmark

@@ -4,6 +4,8 @@
 // game left to computer players to an end.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "rules/Money.hpp"
 #include "rules/RandomSource.hpp"
@@ -29,7 +31,8 @@ bool ai_should_keep_saving(Money bal, Money price, RandomSource& random);
 bool is_space_prime_real_estate(Money bal, Money price);
 
 // The award: `winner` gains kAward, and every other player with money is left
-// with exactly kCutTo, whether that lowers or raises their balance.
-void pick_arbitrary_winner(PlayerMap& players, Player& winner);
+// with exactly kCutTo, whether that lowers or raises their balance. Gives
+// those players' names, in turn order.
+std::vector<std::string> pick_arbitrary_winner(PlayerMap& players, Player& winner);
 
 }  // namespace tollmark

@@ -36,7 +36,7 @@ void GuiGameLogic::move_player(int num_spaces) {
   const std::string mover = _cur_player_name;
   Narration& narration = _hub.get_narration();
   const bool was_over = _game_over;
-  narration.move_begins(mover, num_spaces);
+  narration.move_begins(_tollmark.foresee_move(mover, num_spaces));
   _movement.move_player(mover, num_spaces);
   // The fade handles waiting clicks, so a player may have been added (and made
   // current) while the token walked. The walk was the mover's, so the rules
@@ -217,10 +217,11 @@ bool GuiGameLogic::humans_active() const {
 
 void GuiGameLogic::pick_arbitrary_winner() {
   PlayerMap& players = get_players(_tollmark);
-  tollmark::pick_arbitrary_winner(players, players.at(_cur_player_name));
+  const std::vector<std::string> left =
+      tollmark::pick_arbitrary_winner(players, players.at(_cur_player_name));
   Narration& narration = _hub.get_narration();
   narration.describe_current_player(_cur_player_name);
-  narration.fortune(_cur_player_name);
+  narration.fortune({_cur_player_name, left});
 }
 
 bool GuiGameLogic::should_ai_buy_space() {

@@ -11,6 +11,8 @@ namespace tollmark {
 
 namespace {
 
+// The recent moves keep at least this many lines, and always the last whole
+// round, however many players it took.
 constexpr std::size_t kRecentKept = 12;
 // Where the list of recent moves would stand if it were drawn: the empty
 // strip below the board, so that a reader reviewing the window line by line
@@ -89,7 +91,8 @@ void Narration::describe_current_player(const std::string& name) {
 void Narration::create_recent_moves() {
   _reader.create_reading_list(reading::recent, phrases::recent_moves_name(), kRecentLeft,
                               kRecentTop, kRecentRight, kRecentBottom, kRecentKept);
-  _reader.create_key(kRecentMovesKey, [this] { tell_recent_moves(); });
+  _reader.create_key(kRecentMovesKey, [this] { repeat(); });
+  _reader.set_reading_description(phrases::keys_description(kRecentMovesKey));
 }
 
 // ---- What happens ------------------------------------------------------------
@@ -98,50 +101,62 @@ void Narration::player_joined(const std::string& name) {
   tell(phrases::joined(name, is_human(name)));
 }
 
-void Narration::move_begins(const std::string& mover, int die) {
-  const Player& player = get_players(_tollmark).at(mover);
+void Narration::move_begins(const MoveRecord& foreseen) {
+  const Player& player = get_players(_tollmark).at(foreseen.mover);
   if (player.get_ai() || !takes_turns(player)) {
     return;  // computer players are told with the round; the bankrupt do not move
   }
-  // A round begins. The rules move comes only once the trail has faded, a
+  // A round begins. The rules play the move only once the trail has faded, a
   // tenth of a second a space: told then, a long walk would keep the player
-  // waiting for the first word. Where the token lands, and whether it may be
-  // bought there, are known now; what landing costs or pays follows.
+  // waiting for the first word. What the move will do is known now.
   _computer_turns.clear();
-  _round_news.clear();
-  _own_move.reset();
+  _fortunes.clear();
+  _won_news.clear();
   _round_ms = 0;
-  const GameSpace& space =
-      _tollmark.get_game_space_object((player.get_position() + die) % kBoardSize);
+  _own_foreseen = foreseen;
   _offer_told.reset();
-  if (rolls_next(mover)) {
-    _offer_told = Offer{mover, space.is_for_sale_to(player)};
+  // The offer is the mover's to take only when no other human rolls first.
+  if (rolls_next(foreseen.mover)) {
+    _offer_told = Offer{foreseen.mover, _tollmark.is_offered_after(foreseen)};
   }
-  tell(phrases::sentence({phrases::landing(mover, die, space.get_name(), several_humans(mover),
-                                           _offer_told && _offer_told->for_sale)}));
+  tell(phrases::own_move(foreseen, space_name(foreseen.to), several_humans(foreseen.mover),
+                         _offer_told && _offer_told->for_sale));
 }
 
 void Narration::move_ended(const std::string& winner) {
   const MoveRecord& move = _tollmark.get_last_move();
   const std::string place = space_name(move.to);
-  note(phrases::move_line(move, place, get_players(_tollmark).at(move.mover).get_balance()));
+  const PlayerMap& players = get_players(_tollmark);
+  note(phrases::move_line(move, place, players.at(move.mover).get_balance()));
   const std::string won = winner.empty() ? "" : phrases::has_won(winner);
   if (!won.empty()) {
     note(won);
     _won = true;
   }
-  if (is_human(move.mover)) {
-    const PlayerMap& players = get_players(_tollmark);
-    const std::optional<std::size_t> next = next_turn(players, players.index_of(move.mover));
-    if (won.empty() && next && players.at_index(*next).get_ai() && humans_playing()) {
-      // Said with the computer players' moves, which follow at once: one
-      // sentence less to wait between.
-      _own_move = move;
-    } else {
-      std::vector<std::string> parts = phrases::outcome(move);
-      parts.push_back(won);
-      tell(phrases::sentence(parts));
+  if (!humans_playing()) {
+    // A human's own move was told whole as it began.
+    if (move.bankrupt && !is_human(move.mover)) {
+      _news.push_back(phrases::bankruptcy(move.mover, move.creditor, move.rent));
     }
+    if (!won.empty()) {
+      _news.push_back(won);
+    }
+    // Without a human's turn to end it, a round is each player's move once.
+    const auto playing = std::count_if(players.begin(), players.end(), takes_turns);
+    if (++_moves_this_round >= static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, playing))) {
+      end_round();
+    }
+  }
+  if (is_human(move.mover)) {
+    if (_own_foreseen && *_own_foreseen != move) {
+      // Something changed what the move did while the token walked.
+      tell(phrases::own_move(move, place, several_humans(move.mover), false));
+    }
+    _own_foreseen.reset();
+    if (!won.empty() && humans_playing()) {
+      tell(phrases::sentence({won}));
+    }
+    keep_pace();
     return;
   }
   if (_computer_turns.empty() || _computer_turns.back().player != move.mover ||
@@ -153,12 +168,8 @@ void Narration::move_ended(const std::string& winner) {
   turn.move = move;
   turn.place = place;
   turn.paid_a_human = !move.creditor.empty() && is_human(move.creditor);
-  if (move.bankrupt) {
-    _news.push_back(phrases::is_bankrupt(move.mover));
-  }
   if (!won.empty()) {
-    _round_news.push_back(won);
-    _news.push_back(won);
+    _won_news = won;
   }
   keep_pace();
 }
@@ -178,30 +189,39 @@ void Narration::purchase(const std::string& buyer) {
   keep_pace();
 }
 
-void Narration::fortune(const std::string& winner) {
-  const std::string said = phrases::fortune(winner, kAward, kCutTo);
+void Narration::fortune(const phrases::Fortune& fortune) {
+  const std::string said = phrases::fortune(fortune, kAward, kCutTo);
   note(said);
-  _round_news.push_back(said);
-  _news.push_back(said);
-  _standing_told_at = _top.paused_ms();  // the fortune says who leads
+  _fortunes.push_back(fortune);
+  if (!humans_playing()) {
+    _news.push_back(said);
+    _standing_told_at = _top.paused_ms();  // the fortune says who leads
+  }
   keep_pace();
 }
 
 void Narration::turn_comes_to_human(const std::string& name) {
   // The computer players' part, in as much detail as fits the eight seconds
-  // a player gives a round. The estimates count a gap after the round's last
+  // a player gives a round of four, and a second and a half more for each
+  // further computer player. The estimates count a gap after the round's last
   // sentence too, which about makes up for what they may fall short.
   constexpr int kRoundBudgetMs = 7900;
+  constexpr int kFurtherPlayerMs = 1500;
+  constexpr std::size_t kPlayersInBudget = 3;
+  const int budget_ms =
+      kRoundBudgetMs +
+      kFurtherPlayerMs *
+          static_cast<int>(std::max(_computer_turns.size(), kPlayersInBudget) - kPlayersInBudget);
   const auto said = [this](phrases::Detail detail) {
     std::vector<std::string> parts;
     for (const phrases::ComputerTurn& turn : _computer_turns) {
       parts.push_back(phrases::computer_turn(turn, detail));
     }
-    parts.insert(parts.end(), _round_news.begin(), _round_news.end());
-    const std::string moves = phrases::sentence(parts, detail == phrases::Detail::tight);
-    const std::string own =
-        _own_move ? phrases::sentence(phrases::outcome(*_own_move, detail)) : "";
-    return own.empty() || moves.empty() ? own + moves : own + " " + moves;
+    for (std::string& told : phrases::fortunes(_fortunes, kAward, kCutTo, detail)) {
+      parts.push_back(std::move(told));
+    }
+    parts.push_back(_won_news);
+    return phrases::sentence(parts);
   };
   // The turn and the offer close the round, when they changed since told.
   const bool for_sale = offered_to(name);
@@ -213,15 +233,16 @@ void Narration::turn_comes_to_human(const std::string& name) {
   for (const phrases::Detail detail :
        {phrases::Detail::full, phrases::Detail::brief, phrases::Detail::tight}) {
     round = said(detail);
-    if (_round_ms + phrases::speech_ms(round) + turn_ms <= kRoundBudgetMs) {
+    if (_round_ms + phrases::speech_ms(round) + turn_ms <= budget_ms) {
       break;
     }
   }
   tell(round);
   tell(turn_sentence);
-  _own_move.reset();
+  end_round();
   _computer_turns.clear();
-  _round_news.clear();
+  _fortunes.clear();
+  _won_news.clear();
   _news.clear();
   _offer_told.reset();
 }
@@ -238,17 +259,38 @@ void Narration::closing() {
       static_cast<int>(_reader_free_at - _top.paused_ms() + kClosingMarginMs));
 }
 
-void Narration::tell_recent_moves() {
-  tell(phrases::recent_moves(_recent));
+void Narration::repeat() {
+  // The press of this key has been counted already: pressed just before, the
+  // count has gone up by one since.
+  const long long pressed_at = _reader.presses();
+  const bool again = _repeat_pressed_at >= 0 && pressed_at == _repeat_pressed_at + 1;
+  _repeat_pressed_at = pressed_at;
+  if (again) {
+    tell(phrases::recent_moves(_recent));
+    return;
+  }
+  const auto from = _recent.begin() + static_cast<std::ptrdiff_t>(_last_round_from);
+  const auto to = _recent.begin() + static_cast<std::ptrdiff_t>(_round_from);
+  tell(phrases::last_round(from == to ? _recent : std::vector<std::string>(from, to)));
 }
 
 std::string Narration::standing() const {
   const PlayerMap& players = get_players(_tollmark);
-  const auto leader = std::max_element(
-      players.begin(), players.end(),
-      [](const Player& a, const Player& b) { return a.get_balance() < b.get_balance(); });
-  return leader == players.end() ? ""
-                                 : phrases::standing(leader->get_name(), leader->get_balance());
+  if (players.size() == 0) {
+    return "";
+  }
+  Money most = 0;
+  std::vector<std::string> leaders;
+  for (const Player& player : players) {
+    if (leaders.empty() || player.get_balance() > most) {
+      most = player.get_balance();
+      leaders.clear();
+    }
+    if (player.get_balance() == most) {
+      leaders.push_back(player.get_name());
+    }
+  }
+  return phrases::standing(leaders, most);
 }
 
 // ---- Helpers -----------------------------------------------------------------
@@ -295,11 +337,20 @@ bool Narration::offered_to(const std::string& name) const {
 }
 
 void Narration::note(const std::string& line) {
-  _reader.add_reading_line(line);
   _recent.push_back(line);
-  if (_recent.size() > kRecentKept) {
-    _recent.erase(_recent.begin());
-  }
+  // Lines older than the last whole round leave once more than kRecentKept are kept.
+  const std::size_t leaving =
+      std::min(_last_round_from, _recent.size() - std::min(_recent.size(), kRecentKept));
+  _recent.erase(_recent.begin(), _recent.begin() + static_cast<std::ptrdiff_t>(leaving));
+  _last_round_from -= leaving;
+  _round_from -= leaving;
+  _reader.add_reading_line(line, _recent.size());
+}
+
+void Narration::end_round() {
+  _last_round_from = _round_from;
+  _round_from = _recent.size();
+  _moves_this_round = 0;
 }
 
 void Narration::tell(const std::string& sentence) {
@@ -341,7 +392,8 @@ void Narration::keep_pace() {
       _standing_told_at = now;
     }
     _computer_turns.clear();  // their gist is told instead
-    _round_news.clear();
+    _fortunes.clear();
+    _won_news.clear();
     tell(phrases::sentence(parts));
   }
   if (now - _reader_updated_at >= kReaderUpdateEveryMs) {

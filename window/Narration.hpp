@@ -8,7 +8,9 @@
 // A reader speaks every sentence it is told, in turn, and stops at the next
 // key, so what is told keeps pace with play: a player's own move at once,
 // the computer players' moves together when the turn comes back to a human,
-// the turn and the offer once. When no human is playing any more, computer
+// the turn and the offer once. A round that would run long is told in
+// fewer words, never by running numbers together or leaving out who did
+// what. When no human is playing any more, computer
 // players move faster than words, and the reader hears the gist whenever it
 // has finished the last sentence. Every move also goes, in full, into the
 // list of recent moves, which a reader can look up at any time.
@@ -47,26 +49,29 @@ class Narration {
   void set_current_read_out(ItemId read_out) { _current_read_out = read_out; }
   void describe_current_player(const std::string& name);
   void describe_die(ItemId die, int face) { _reader.set_reading(die, phrases::die_reading(face)); }
-  // The list of recent moves, read last, and the key that reads it out.
+  // The list of recent moves, read last, and the key that repeats the last
+  // round (pressed again, the recent moves).
   void create_recent_moves();
   static constexpr const char* kRecentMovesKey = "F2";
 
   // ---- What happens, as it happens. ----
   void player_joined(const std::string& name);
-  // The token is about to walk `die` spaces: at the first redraw it stands
-  // where it lands, and a player who rolled for themselves hears where at once.
-  void move_begins(const std::string& mover, int die);
+  // The token is about to walk: `foreseen` is what the rules will do once it
+  // has (Tollmark::foresee_move). A player who rolled for themselves hears
+  // all of it at once, as the token sets off.
+  void move_begins(const MoveRecord& foreseen);
   // The rules have moved the mover (Tollmark::get_last_move); `winner` is set
   // when the move decided the game.
   void move_ended(const std::string& winner);
   void purchase(const std::string& buyer);
-  void fortune(const std::string& winner);
+  void fortune(const phrases::Fortune& fortune);
   // The turn has come to a human, who will roll next: the round is over.
   void turn_comes_to_human(const std::string& name);
   // The game closes its window by itself.
   void closing();
-  // Tells the recent moves, newest first.
-  void tell_recent_moves();
+  // The window's key: the last round, or, pressed twice in a row, the
+  // recent moves, newest first.
+  void repeat();
 
   // Who has the most money now: "Bob leads with 2400" ("" without players).
   std::string standing() const;
@@ -84,7 +89,10 @@ class Narration {
   bool several_humans(const std::string& mover) const;
   // Whether `name` may buy where they stand.
   bool offered_to(const std::string& name) const;
+  // A line of the recent moves.
   void note(const std::string& line);
+  // The recent moves of the round being played now make the last round.
+  void end_round();
   void tell(const std::string& sentence);
   // While no human is playing: the gist, whenever the reader is free.
   void keep_pace();
@@ -95,15 +103,23 @@ class Narration {
   Tollmark& _tollmark;
   std::map<std::string, std::string> _icons;  // by player name
   std::optional<ItemId> _current_read_out;
-  std::vector<std::string> _recent;  // newest last, for the key
 
-  // The computer players' part of the round, waiting for its end, and what
-  // else happened meanwhile (a fortune, the winner).
+  // The recent moves, newest last. They always hold the last whole round and
+  // the one being played, and at least kRecentKept lines.
+  std::vector<std::string> _recent;
+  std::size_t _last_round_from = 0;  // where in _recent the last whole round begins
+  std::size_t _round_from = 0;       // and where the one being played begins
+  std::size_t _moves_this_round = 0;
+  long long _repeat_pressed_at = -1;  // the press count when the key was last pressed
+
+  // The computer players' part of the round, waiting for its end, and the
+  // fortunes and the winner meanwhile.
   std::vector<phrases::ComputerTurn> _computer_turns;
-  std::vector<std::string> _round_news;
-  // The move of the human who rolled, when computer players move next: what
-  // the rules did is told with theirs.
-  std::optional<MoveRecord> _own_move;
+  std::vector<phrases::Fortune> _fortunes;
+  std::string _won_news;
+  // The human's own move as told when it began: should the rules have played
+  // it otherwise (a purchase while the token walked), it is told again.
+  std::optional<MoveRecord> _own_foreseen;
   // How long what was told of the round so far takes to say.
   int _round_ms = 0;
   // Whether the human who rolls next was told, with their own move, that

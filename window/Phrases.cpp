@@ -89,8 +89,8 @@ std::string has_won(const std::string& winner) {
   return winner + " has won the game";
 }
 
-std::string is_bankrupt(const std::string& name) {
-  return name + " is bankrupt";
+std::string bankruptcy(const std::string& name, const std::string& creditor, Money rent) {
+  return name + " paid " + creditor + " " + money(rent) + " and is bankrupt";
 }
 
 std::string purchase_line(const std::string& buyer, const std::string& space, Money price,
@@ -100,10 +100,6 @@ std::string purchase_line(const std::string& buyer, const std::string& space, Mo
 
 std::string purchase(const std::string& buyer, const std::string& space, Money balance) {
   return sentence({buyer + " bought " + space, "has " + money(balance)});
-}
-
-std::string fortune(const std::string& winner, Money award, Money cut_to) {
-  return winner + " gets a fortune of " + money(award) + ", the others are cut to " + money(cut_to);
 }
 
 std::string turn(const std::string& name, bool for_sale) {
@@ -121,22 +117,48 @@ std::string recent_moves(const std::vector<std::string>& newest_last) {
   return said;
 }
 
-std::string standing(const std::string& leader, Money balance) {
-  return leader + " leads with " + money(balance);
+std::string last_round(const std::vector<std::string>& oldest_first) {
+  if (oldest_first.empty()) {
+    return "No moves yet.";
+  }
+  std::string said = "Last round.";
+  for (const std::string& line : oldest_first) {
+    said.append(" ").append(sentence({line}));
+  }
+  return said;
+}
+
+std::string keys_description(const std::string& key) {
+  return key + " repeats the last round, " + key + " again the recent moves";
+}
+
+std::string standing(const std::vector<std::string>& leaders, Money balance) {
+  return names(leaders) + (leaders.size() > 1 ? " lead with " : " leads with ") + money(balance);
 }
 
 std::string closing() {
   return "The game is over, the window closes.";
 }
 
-std::string sentence(const std::vector<std::string>& parts, bool tight) {
+std::string names(const std::vector<std::string>& names) {
+  std::string said;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      said += i + 1 == names.size() ? " and " : ", ";
+    }
+    said += names[i];
+  }
+  return said;
+}
+
+std::string sentence(const std::vector<std::string>& parts) {
   std::string said;
   for (const std::string& part : parts) {
     if (part.empty()) {
       continue;
     }
     if (!said.empty()) {
-      said += tight && std::isdigit(static_cast<unsigned char>(part[0])) ? " " : ", ";
+      said += ", ";
     }
     said += part;
   }
@@ -147,51 +169,93 @@ std::string sentence(const std::vector<std::string>& parts, bool tight) {
   return said + ".";
 }
 
-std::string landing(const std::string& mover, int die, const std::string& place, bool with_name,
-                    bool for_sale) {
-  // No commas: each costs a pause, and the words still fall into place.
-  const std::string said = (with_name ? mover + " " : "") + std::to_string(die) + " " + place;
-  return for_sale ? said + " for sale" : said;
+namespace {
+
+// The rent a move paid, as told: a human's money always with its amount.
+std::string rent_paid(const MoveRecord& move, bool with_amount) {
+  std::string said = "paid " + move.creditor;
+  if (with_amount) {
+    said += " " + money(move.rent);
+  }
+  return move.bankrupt ? said + " and is bankrupt" : said;
 }
 
-std::vector<std::string> outcome(const MoveRecord& move, Detail detail) {
-  std::vector<std::string> parts;
-  if (move.go_payout > 0 && detail != Detail::tight) {
+}  // namespace
+
+std::string own_move(const MoveRecord& move, const std::string& place, bool with_name,
+                     bool for_sale) {
+  // No comma inside the landing: each costs a pause, and the words still fall
+  // into place, the die between the name and the place.
+  std::vector<std::string> parts = {(with_name || move.bankrupt ? move.mover + " " : "") +
+                                    std::to_string(move.die) + " " + place};
+  if (move.go_payout > 0) {
     parts.push_back("plus " + money(move.go_payout));
   }
   if (!move.creditor.empty()) {
-    parts.push_back("paid " + move.creditor + " " + money(move.rent));
+    parts.push_back(rent_paid(move, true));
   }
-  if (move.bankrupt) {
-    parts.push_back("bankrupt");
+  if (for_sale) {
+    // Straight after the place it needs no pause: "4 Fairy Meadow for sale".
+    std::string& last = parts.size() == 1 ? parts.front() : parts.emplace_back();
+    last += last.empty() ? "for sale" : " for sale";
   }
-  return parts;
+  return sentence(parts);
 }
 
 std::string computer_turn(const ComputerTurn& turn, Detail detail) {
   const bool brief = detail != Detail::full;
-  std::string said;
+  std::string said = turn.player;
   if (!turn.bought.empty()) {
-    said = turn.player + (brief ? " buys" : " buys " + turn.bought);
+    said += brief ? " buys" : " buys " + turn.bought;
     if (!turn.moved) {
       return said;
     }
-    said += ", ";
-  } else if (detail != Detail::tight) {
-    said = turn.player + " ";
+    said += ",";
   }
   const MoveRecord& move = turn.move;
-  said += std::to_string(move.die) + " " + turn.place;
+  said += " " + std::to_string(move.die) + " " + turn.place;
   if (move.go_payout > 0 && !brief) {
-    said += " plus " + money(move.go_payout);
+    said += ", plus " + money(move.go_payout);
   }
-  if (!move.creditor.empty() && (turn.paid_a_human || detail != Detail::tight)) {
-    said += " paid " + move.creditor;
-    if (turn.paid_a_human || !brief) {
-      said.append(" ").append(money(move.rent));
+  const bool rent_told = turn.paid_a_human || move.bankrupt || detail != Detail::tight;
+  if (!move.creditor.empty() && rent_told) {
+    said += ", " + rent_paid(move, turn.paid_a_human || !brief);
+  }
+  return said;
+}
+
+std::string fortune(const Fortune& fortune, Money award, Money left_with) {
+  const std::string said = fortune.winner + " gets a fortune of " + money(award);
+  return fortune.left.empty()
+             ? said
+             : said + ", " + names(fortune.left) + (fortune.left.size() > 1 ? " are" : " is") +
+                   " left with " + money(left_with);
+}
+
+std::vector<std::string> fortunes(const std::vector<Fortune>& fortunes, Money award,
+                                  Money left_with, Detail detail) {
+  std::vector<std::string> parts;
+  if (detail == Detail::tight && fortunes.size() > 1) {
+    std::vector<std::string> winners;
+    for (const Fortune& each : fortunes) {
+      winners.push_back(each.winner);
+    }
+    parts.push_back("fortunes to " + names(winners) +
+                    " in turn, each time all others with money left with " + money(left_with));
+    return parts;
+  }
+  for (const Fortune& each : fortunes) {
+    if (detail == Detail::full) {
+      parts.push_back(fortune(each, award, left_with));
+    } else {
+      std::string said = "fortune to " + each.winner;
+      if (!each.left.empty()) {
+        said += ", " + names(each.left) + " left with " + money(left_with);
+      }
+      parts.push_back(said);
     }
   }
-  return move.bankrupt ? said + " bankrupt" : said;
+  return parts;
 }
 
 std::string move_line(const MoveRecord& move, const std::string& place, Money money_after) {

@@ -43,34 +43,59 @@ std::string current_player_reading(const std::string& name, Money balance,
 std::string recent_moves_name();
 
 // ---- What is told as it happens. ----
+// Every sentence told unasked is made so that it means one thing heard: two
+// numbers never follow one another without a word or a pause between them,
+// and whoever moved, paid or went bankrupt is named.
+
 // "Ann joined, human. Ann's turn."
 std::string joined(const std::string& name, bool human);
 std::string has_won(const std::string& winner);
-std::string is_bankrupt(const std::string& name);
+// A bankruptcy, with everything the player had going to its creditor:
+// "Cid paid Dan 30 and is bankrupt".
+std::string bankruptcy(const std::string& name, const std::string& creditor, Money rent);
 // A purchase, in the recent moves: "Ann bought Fairy Meadow for 375, has 625".
 std::string purchase_line(const std::string& buyer, const std::string& space, Money price,
                           Money balance);
 // A purchase told: "Ann bought Fairy Meadow, has 625."
 std::string purchase(const std::string& buyer, const std::string& space, Money balance);
-std::string fortune(const std::string& winner, Money award, Money cut_to);
 // "Ann's turn, for sale."
 std::string turn(const std::string& name, bool for_sale);
 // The recent moves, newest first, told on the key that asks for them.
 std::string recent_moves(const std::vector<std::string>& newest_last);
-// Who has the most money: "Bob leads with 2400".
-std::string standing(const std::string& leader, Money balance);
+// The last whole round, oldest first, told on the key that repeats it.
+std::string last_round(const std::vector<std::string>& oldest_first);
+// What a reader learns of the window's own keys.
+std::string keys_description(const std::string& key);
+// Who has the most money: "Bob leads with 2400", "Bob and Cid lead with 1000".
+std::string standing(const std::vector<std::string>& leaders, Money balance);
 std::string closing();
 
-// Parts of one sentence: {"Ann 4 Fairy Meadow", "Bob has won the game"}
-// make "Ann 4 Fairy Meadow, Bob has won the game." Tight, a part that starts
-// with its die follows the one before without a pause: the number parts them.
-std::string sentence(const std::vector<std::string>& parts, bool tight = false);
+// "Ann", "Ann and Bob", "Ann, Bob and Cid".
+std::string names(const std::vector<std::string>& names);
 
-// Where a player's own roll takes them, for the player who rolled, said as
-// the token lands: "4 Fairy Meadow for sale", "Ann 6 Halfling Holm". The
-// name is said when several humans share the keyboard.
-std::string landing(const std::string& mover, int die, const std::string& place, bool with_name,
-                    bool for_sale);
+// Parts of one sentence: {"Ann 4 Fairy Meadow", "Bob has won the game"}
+// make "Ann 4 Fairy Meadow, Bob has won the game."
+std::string sentence(const std::vector<std::string>& parts);
+
+// How much of a round is said: a round that would run long is told briefly,
+// and one that would still run long, tightly. Whatever the form, every mover
+// is named, every bankruptcy with its creditor, and every amount a human
+// gains or loses.
+enum class Detail {
+  full,   // "Cid buys Lichs Domain, 2 Ogres Pit, plus 200, paid Bob 200"
+  brief,  // no space name with a purchase (it is where the player was last heard
+          // of), no GO payout of a computer player, no amount in a rent paid to
+          // another computer player: "Cid buys, 2 Ogres Pit, paid Bob"
+  tight,  // besides, no rent between computer players unless it bankrupts the
+          // payer, and fortunes in a row told together: "Cid 2 Ogres Pit"
+};
+
+// A human's own roll, told as the token sets off, with everything the move
+// will do: "4 Fairy Meadow, plus 200, for sale", "Ann 6 Goblin Cave, paid Bob
+// 30 and is bankrupt". The name is said when several humans share the
+// keyboard, and always with a bankruptcy.
+std::string own_move(const MoveRecord& move, const std::string& place, bool with_name,
+                     bool for_sale);
 
 // A computer player's turn: a purchase where it stood, then its move.
 struct ComputerTurn {
@@ -81,22 +106,19 @@ struct ComputerTurn {
   std::string place;
   bool paid_a_human = false;
 };
-// How much of a turn is said: a round that would run long is told briefly,
-// and one that would still run long, tightly.
-enum class Detail {
-  full,   // "Cid buys Lichs Domain, 2 Ogres Pit paid Bob 200"
-  brief,  // no space name with a purchase (it is where the player was last heard
-          // of), no GO payout, no amount in a rent paid to another computer
-          // player: "Cid buys, 2 Ogres Pit paid Bob"
-  tight,  // besides, no name but with a purchase: the computer players move in
-          // turn order, which the player knows; no rent between computer
-          // players, only what a human is paid: "2 Ogres Pit"; and no pause
-          // between turns
-};
 std::string computer_turn(const ComputerTurn& turn, Detail detail);
-// What the rules did on arrival: "plus 200", "paid Bob 50", "bankrupt".
-// Told tightly, a payout at GO is left out: the place said shows it.
-std::vector<std::string> outcome(const MoveRecord& move, Detail detail = Detail::full);
+
+// The award: `winner` gains `award`, and `left` (every other player who had
+// money) are left with `left_with`.
+struct Fortune {
+  std::string winner;
+  std::vector<std::string> left;
+};
+// "Bob gets a fortune of 100000, Ann and Cid are left with 25".
+std::string fortune(const Fortune& fortune, Money award, Money left_with);
+// Fortunes told in a round: told tightly, several in a row become one part.
+std::vector<std::string> fortunes(const std::vector<Fortune>& fortunes, Money award,
+                                  Money left_with, Detail detail);
 
 // The recent moves, in full: "Ann rolled 4 to Fairy Meadow, paid 75 rent to
 // Bob, has 925".

@@ -2,8 +2,10 @@
 // follow the game, little enough to be said in the time play leaves.
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,12 @@ class NarrationTest : public GameFixture {
     player.set_position(position);
     player.set_balance(balance - player.get_balance());
   }
+  // The window's own key, as a player presses it, wherever the keyboard is.
+  void press_repeat_key() {
+    QWidget& window = *qt_view(canvas()).window();
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_F2);
+  }
   void own(const std::string& name, int position) {
     game().get_game_space_object(position).set_owner(game().get_player_object(name));
   }
@@ -46,17 +54,17 @@ struct MoveCase {
   std::vector<std::string> expected;
 };
 
-TEST_F(NarrationTest, AHumansMoveIsToldAsTheTokenLandsThenWhatItCost) {
+TEST_F(NarrationTest, AHumansMoveIsToldWholeAsTheTokenSetsOff) {
   const MoveCase cases[] = {
       {"to a free space", 0, 1000, false, {"Ann 3 Elves Keep.", "Bob's turn."}},
-      {"past GO", 23, 1000, false, {"Ann 3 Druids Camp.", "Plus 200.", "Bob's turn."}},
-      {"onto GO", 22, 1000, false, {"Ann 3 GO.", "Plus 200.", "Bob's turn."}},
-      {"paying rent", 0, 1000, true, {"Ann 3 Elves Keep.", "Paid Bob 50.", "Bob's turn."}},
+      {"past GO", 23, 1000, false, {"Ann 3 Druids Camp, plus 200.", "Bob's turn."}},
+      {"onto GO", 22, 1000, false, {"Ann 3 GO, plus 200.", "Bob's turn."}},
+      {"paying rent", 0, 1000, true, {"Ann 3 Elves Keep, paid Bob 50.", "Bob's turn."}},
       {"into bankruptcy, deciding the game",
        0,
        30,
        true,
-       {"Ann 3 Elves Keep.", "Paid Bob 30, bankrupt, Bob has won the game.", "Bob's turn."}},
+       {"Ann 3 Elves Keep, paid Bob 30 and is bankrupt.", "Bob has won the game.", "Bob's turn."}},
   };
   // Two humans, so each move is said with its mover's name: Ann rolls 3 and
   // Bob is next, on GO, where nothing is offered.
@@ -71,7 +79,8 @@ TEST_F(NarrationTest, AHumansMoveIsToldAsTheTokenLandsThenWhatItCost) {
     stand("Ann", c.from, c.money);
     logic().set_cur_player("Ann");
     heard();
-    // Where Ann lands is told before her trail fades, that is before the first pause.
+    // What Ann's move does is told before her trail fades, that is before the
+    // first pause, though the rules play it only then.
     std::vector<std::string> before_fade;
     pause().on_pause([&](int) {
       if (before_fade.empty()) {
@@ -99,7 +108,7 @@ TEST_F(NarrationTest, AComputerRoundIsToldTogetherWhenTheTurnComesBack) {
   click("roll dice");
   EXPECT_EQ(heard(),
             (std::vector<std::string>{"4 Fairy Meadow for sale.",
-                                      "Bob buys Ghouls Gate, 2 Goblin Cave paid Ann 100."}));
+                                      "Bob buys Ghouls Gate, 2 Goblin Cave, paid Ann 100."}));
   // Ann heard her offer with her own move, and it still holds: not again.
   EXPECT_EQ(logic().get_cur_player_name(), "Ann");
 }
@@ -111,18 +120,18 @@ TEST_F(NarrationTest, ARoundThatWouldRunLongIsToldBriefly) {
   }
   stand("Bob", 9, 1000);   // on Hydras Hideout, free
   stand("Cid", 10, 1000);  // on Kobolds Stronghold, free
-  stand("Ann", 22, 100000);
+  stand("Ann", 0, 100000);
   own("Cid", 13);  // Ogres Pit, rent 200
+  own("Ann", 6);
   logic().set_cur_player("Ann");
   heard();
-  // Ann passes GO, which is said with the computer players' moves, as they
-  // follow at once. Each computer player buys where it stands (neither
-  // saves, 10, nor passes, 10), then rolls: Bob onto Cid's Ogres Pit.
+  // Each computer player buys where it stands (neither saves, 10, nor
+  // passes, 10), then rolls: Bob onto Cid's Ogres Pit.
   random().push({6, 10, 10, 4, 10, 10, 6});
   click("roll dice");
-  EXPECT_EQ(heard(), (std::vector<std::string>{
-                         "6 Elves Keep for sale.",
-                         "Plus 200. Bob buys, 4 Ogres Pit paid Cid, Cid buys, 6 Trolls Tower."}));
+  EXPECT_EQ(heard(),
+            (std::vector<std::string>{
+                "6 Gnomes Guild.", "Bob buys, 4 Ogres Pit, paid Cid, Cid buys, 6 Trolls Tower."}));
 }
 
 TEST_F(NarrationTest, ARoundStillTooLongIsToldTightly) {
@@ -141,11 +150,10 @@ TEST_F(NarrationTest, ARoundStillTooLongIsToldTightly) {
   // Cid land on Werewolf Ridge, Dee on Ann's Ghouls Gate.
   random().push({6, 1, 5, 1, 2, 1, 4});
   click("roll dice");
-  // The computer players' names are left to the turn order, and their moves
-  // follow one another without a pause; Ann's pass of GO shows in her place.
-  EXPECT_EQ(heard(), (std::vector<std::string>{
-                         "6 Elves Keep for sale.",
-                         "5 Werewolf Ridge 2 Werewolf Ridge 4 Ghouls Gate paid Ann 75."}));
+  // Rent between computer players would be left out; what Ann is paid is not.
+  EXPECT_EQ(heard(), (std::vector<std::string>{"6 Elves Keep, plus 200, for sale.",
+                                               "Bob 5 Werewolf Ridge, Cid 2 Werewolf Ridge, Dee 4 "
+                                               "Ghouls Gate, paid Ann 75."}));
 }
 
 TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
@@ -158,8 +166,9 @@ TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
   heard();
   random().push({4, 2});  // Ann to Fairy Meadow; Bob, from GO, onto Ann's Dragons Lair
   click("roll dice");
-  EXPECT_EQ(heard(), (std::vector<std::string>{"4 Fairy Meadow.", "Bob 2 Dragons Lair paid Ann 50.",
-                                               "Ann's turn, for sale."}));
+  EXPECT_EQ(heard(),
+            (std::vector<std::string>{"4 Fairy Meadow.", "Bob 2 Dragons Lair, paid Ann 50.",
+                                      "Ann's turn, for sale."}));
 }
 
 TEST_F(NarrationTest, TheTurnAndOfferCountInTheRoundsTime) {
@@ -175,10 +184,10 @@ TEST_F(NarrationTest, TheTurnAndOfferCountInTheRoundsTime) {
   // In full the round would fit, but not with the offer Bob's rent opens.
   random().push({4, 2, 3, 5});
   click("roll dice");
-  EXPECT_EQ(heard(), (std::vector<std::string>{"4 Fairy Meadow.",
-                                               "2 Dragons Lair paid Ann 50 3 Elves Keep 5 Ghouls "
-                                               "Gate.",
-                                               "Ann's turn, for sale."}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{
+                         "4 Fairy Meadow.",
+                         "Bob 2 Dragons Lair, paid Ann 50, Cid 3 Elves Keep, Dee 5 Ghouls Gate.",
+                         "Ann's turn, for sale."}));
 }
 
 struct TurnCase {
@@ -189,22 +198,33 @@ struct TurnCase {
   Money go_payout;
   const char* creditor;
   bool paid_a_human;
+  bool bankrupt;
   const char* full;
   const char* brief;
   const char* tight;
 };
 
+// Each form names the mover, keeps a pause or a word between two numbers,
+// and leaves out only what is neither a human's money nor a bankruptcy.
 TEST(ComputerTurnPhrasesTest, ShorterFormsLeaveOutWhatAHumanLeastNeeds) {
   const TurnCase cases[] = {
-      {"plain", "", 3, 3, 0, "", false, "Bob 3 Elves Keep", "Bob 3 Elves Keep", "3 Elves Keep"},
-      {"a purchase first", "Ghouls Gate", 2, 7, 0, "", false, "Bob buys Ghouls Gate, 2 Goblin Cave",
-       "Bob buys, 2 Goblin Cave", "Bob buys, 2 Goblin Cave"},
-      {"past GO", "", 4, 1, 200, "", false, "Bob 4 Druids Camp plus 200", "Bob 4 Druids Camp",
-       "4 Druids Camp"},
-      {"rent to a computer player", "", 3, 3, 0, "Cid", false, "Bob 3 Elves Keep paid Cid 50",
-       "Bob 3 Elves Keep paid Cid", "3 Elves Keep"},
-      {"rent to a human", "", 3, 3, 0, "Ann", true, "Bob 3 Elves Keep paid Ann 50",
-       "Bob 3 Elves Keep paid Ann 50", "3 Elves Keep paid Ann 50"},
+      {"plain", "", 3, 3, 0, "", false, false, "Bob 3 Elves Keep", "Bob 3 Elves Keep",
+       "Bob 3 Elves Keep"},
+      {"a purchase first", "Ghouls Gate", 2, 7, 0, "", false, false,
+       "Bob buys Ghouls Gate, 2 Goblin Cave", "Bob buys, 2 Goblin Cave", "Bob buys, 2 Goblin Cave"},
+      {"past GO", "", 4, 1, 200, "", false, false, "Bob 4 Druids Camp, plus 200",
+       "Bob 4 Druids Camp", "Bob 4 Druids Camp"},
+      {"rent to a computer player", "", 3, 3, 0, "Cid", false, false,
+       "Bob 3 Elves Keep, paid Cid 50", "Bob 3 Elves Keep, paid Cid", "Bob 3 Elves Keep"},
+      {"rent to a human", "", 3, 3, 0, "Ann", true, false, "Bob 3 Elves Keep, paid Ann 50",
+       "Bob 3 Elves Keep, paid Ann 50", "Bob 3 Elves Keep, paid Ann 50"},
+      {"bankrupt to a computer player", "", 3, 3, 0, "Cid", false, true,
+       "Bob 3 Elves Keep, paid Cid 50 and is bankrupt",
+       "Bob 3 Elves Keep, paid Cid and is bankrupt", "Bob 3 Elves Keep, paid Cid and is bankrupt"},
+      {"bankrupt to a human", "", 3, 3, 0, "Ann", true, true,
+       "Bob 3 Elves Keep, paid Ann 50 and is bankrupt",
+       "Bob 3 Elves Keep, paid Ann 50 and is bankrupt",
+       "Bob 3 Elves Keep, paid Ann 50 and is bankrupt"},
   };
   const std::vector<std::string> names = fantasy_theme();
   for (const TurnCase& c : cases) {
@@ -221,6 +241,7 @@ TEST(ComputerTurnPhrasesTest, ShorterFormsLeaveOutWhatAHumanLeastNeeds) {
     turn.move.rent = std::string(c.creditor).empty() ? 0 : 50;
     turn.place = names[static_cast<std::size_t>(c.to - 1)];
     turn.paid_a_human = c.paid_a_human;
+    turn.move.bankrupt = c.bankrupt;
     EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::full), c.full);
     EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::brief), c.brief);
     EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::tight), c.tight);
@@ -237,12 +258,17 @@ TEST_F(NarrationTest, PurchasesJoinsAndTheRecentMoves) {
   click("Buy Property");
   EXPECT_EQ(heard(), std::vector<std::string>{"Ann bought Fairy Meadow, has 625."});
 
-  // Every move goes into the list of recent moves, in full, and the key reads
-  // them out newest first.
+  // Every move goes into the list of recent moves, in full. The key repeats
+  // the last round, from the turn that came to Ann to the turn that came
+  // back; pressed again, it reads the recent moves newest first.
   random().push({2, 3});  // Ann to Gnomes Guild; Bot, from GO, to Elves Keep
   click("roll dice");
   heard();
-  hub().get_narration().tell_recent_moves();
+  press_repeat_key();
+  EXPECT_EQ(heard(), std::vector<std::string>{
+                         "Last round. Ann bought Fairy Meadow for 375, has 625. Ann rolled 2 to "
+                         "Gnomes Guild, has 625. Bot rolled 3 to Elves Keep, has 1000."});
+  press_repeat_key();
   EXPECT_EQ(heard(), std::vector<std::string>{
                          "Recent moves, newest first. Bot rolled 3 to Elves Keep, has 1000. "
                          "Ann rolled 2 to Gnomes Guild, has 625. Ann bought Fairy Meadow for "
@@ -250,13 +276,103 @@ TEST_F(NarrationTest, PurchasesJoinsAndTheRecentMoves) {
 }
 
 TEST_F(NarrationTest, AGameThatQuitsWithoutAWinnerClosesNamingWhoEndsAhead) {
+  struct Case {
+    Money bob, cid, dee;
+    const char* said;
+  };
+  const Case cases[] = {
+      {1000, 2400, 0, "Cid leads with 2400."},
+      {1000, 1000, 0, "Bob and Cid lead with 1000."},
+      {700, 700, 700, "Bob, Cid and Dee lead with 700."},
+  };
+  for (const char* name : {"Bob", "Cid", "Dee"}) {
+    add_player(name, "", true);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    stand("Bob", 0, c.bob);
+    stand("Cid", 0, c.cid);
+    stand("Dee", 0, c.dee);
+    heard();
+    hub().get_narration().closing();
+    EXPECT_EQ(heard(), std::vector<std::string>{std::string(c.said) +
+                                                " The game is over, the window closes."});
+  }
+}
+
+TEST_F(NarrationTest, TheOfferIsJudgedAfterThePayoutAtGo) {
+  add_player("Ann");
   add_player("Bob", "", true);
-  add_player("Cid", "", true);
-  stand("Cid", 0, 2400);
+  stand("Ann", 24, 300);  // Fairy Meadow costs 375: affordable once past GO
+  logic().set_cur_player("Ann");
   heard();
-  hub().get_narration().closing();
-  EXPECT_EQ(heard(),
-            std::vector<std::string>{"Cid leads with 2400. The game is over, the window closes."});
+  random().push({5, 1, 1, 3});
+  click("roll dice");
+  const std::vector<std::string> said = heard();
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.front(), "5 Fairy Meadow, plus 200, for sale.");
+}
+
+TEST_F(NarrationTest, TheLastWholeRoundIsKeptAtAnyRoster) {
+  add_player("Ann");
+  const std::vector<std::string> computers = {"Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal"};
+  int position = 1;
+  for (const std::string& name : computers) {
+    add_player(name, "", true);
+    stand(name, position, 100000);  // apart, so that each finds a space to buy
+    position += 3;
+  }
+  logic().set_cur_player("Ann");
+  // Every computer player buys where it lands, then moves on: two lines
+  // each, more than the list shows at least.
+  random().set_fallback([](int low, int high) { return high == 10 ? 10 : low; });
+  for (int round = 0; round < 2; ++round) {
+    click("roll dice");
+  }
+  heard();
+  press_repeat_key();
+  const std::vector<std::string> said = heard();
+  ASSERT_EQ(said.size(), 1u);
+  for (const std::string& name : computers) {
+    EXPECT_NE(said.front().find(name + " rolled "), std::string::npos)
+        << name << ": " << said.front();
+  }
+  EXPECT_NE(said.front().find("Ann rolled "), std::string::npos) << said.front();
+}
+
+struct FortuneCase {
+  const char* what;
+  std::vector<phrases::Fortune> fortunes;
+  std::vector<std::string> full, brief, tight;
+};
+
+// A fortune is told as what happened to each player; several in one round,
+// told tightly, become one part.
+TEST(FortunePhrasesTest, EachPlayersLotIsSaid) {
+  const FortuneCase cases[] = {
+      {"nobody else has money",
+       {{"Bob", {}}},
+       {"Bob gets a fortune of 100000"},
+       {"fortune to Bob"},
+       {"fortune to Bob"}},
+      {"one left",
+       {{"Bob", {"Ann"}}},
+       {"Bob gets a fortune of 100000, Ann is left with 25"},
+       {"fortune to Bob, Ann left with 25"},
+       {"fortune to Bob, Ann left with 25"}},
+      {"several in a round",
+       {{"Bob", {"Ann", "Cid"}}, {"Cid", {"Ann", "Bob"}}},
+       {"Bob gets a fortune of 100000, Ann and Cid are left with 25",
+        "Cid gets a fortune of 100000, Ann and Bob are left with 25"},
+       {"fortune to Bob, Ann and Cid left with 25", "fortune to Cid, Ann and Bob left with 25"},
+       {"fortunes to Bob and Cid in turn, each time all others with money left with 25"}},
+  };
+  for (const FortuneCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(phrases::fortunes(c.fortunes, kAward, kCutTo, phrases::Detail::full), c.full);
+    EXPECT_EQ(phrases::fortunes(c.fortunes, kAward, kCutTo, phrases::Detail::brief), c.brief);
+    EXPECT_EQ(phrases::fortunes(c.fortunes, kAward, kCutTo, phrases::Detail::tight), c.tight);
+  }
 }
 
 TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
@@ -297,10 +413,14 @@ TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
     });
   };
   EXPECT_TRUE(said("gets a fortune of 100000"));
+  EXPECT_FALSE(said("the others are cut"));
   EXPECT_TRUE(said("has won the game"));
   for (const Player& player : game().get_all_players()) {
     if (player.get_balance() == 0) {
-      EXPECT_TRUE(said(player.get_name() + " is bankrupt")) << player.get_name();
+      const std::regex bankruptcy(player.get_name() + R"( paid \w+ \d+ and is bankrupt)");
+      EXPECT_TRUE(std::any_of(sentences.begin(), sentences.end(), [&](const Told& told) {
+        return std::regex_search(told.sentence, bankruptcy);
+      })) << player.get_name();
     }
   }
   EXPECT_TRUE(sentences.back().sentence.ends_with(phrases::closing()));

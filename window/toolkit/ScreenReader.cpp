@@ -52,13 +52,13 @@ void ScreenReader::add_readable(Entry& entry, int place, const std::string& name
 }
 
 void ScreenReader::create_reading_list(int place, const std::string& name, double x1, double y1,
-                                       double x2, double y2, std::size_t kept) {
+                                       double x2, double y2, std::size_t rows) {
   view().reading().create_list(place, name, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(),
-                               kept);
+                               rows);
 }
 
-void ScreenReader::add_reading_line(const std::string& line) {
-  view().reading().prepend_line(line);
+void ScreenReader::add_reading_line(const std::string& line, std::size_t kept) {
+  view().reading().prepend_line(line, kept);
 }
 
 void ScreenReader::bring_reader_up_to_date() {
@@ -84,6 +84,10 @@ long long ScreenReader::presses() const {
 
 void ScreenReader::set_reading_name(const std::string& name) {
   view().setAccessibleName(to_qstring(name));
+}
+
+void ScreenReader::set_reading_description(const std::string& description) {
+  view().setAccessibleDescription(to_qstring(description));
 }
 
 void ScreenReader::set_reading(ItemId id, const std::string& name) {

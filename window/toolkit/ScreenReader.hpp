@@ -36,8 +36,10 @@ class ScreenReader {
   // through the buttons and entries on the canvas in the order they were
   // created, whether readable or not.
   void name_reading_place(int place, const std::string& name);
-  // What a reader calls the canvas as a whole.
+  // What a reader calls the canvas as a whole, and what it hears of it when
+  // it asks for more (the window's own keys, say).
   void set_reading_name(const std::string& name);
+  void set_reading_description(const std::string& description);
   void add_readable(ItemId id, int place, const std::string& name = {});
   void add_readable(PushButton& button, int place, const std::string& description = {});
   void add_readable(Entry& entry, int place, const std::string& name);
@@ -46,10 +48,12 @@ class ScreenReader {
   void set_reading(ItemId id, const std::string& name);
   // Lines that nothing draws but a reader finds at `place`, under `name`, as
   // if shown one below the other in the rectangle x1, y1, x2, y2 of the
-  // canvas: the newest at the top, at most `kept` of them.
+  // canvas, the newest at the top, in rows of a `rows`th of its height (or
+  // less, when more lines are kept).
   void create_reading_list(int place, const std::string& name, double x1, double y1, double x2,
-                           double y2, std::size_t kept);
-  void add_reading_line(const std::string& line);
+                           double y2, std::size_t rows);
+  // Adds a line at the top; of the lines, the newest `kept` stay.
+  void add_reading_line(const std::string& line, std::size_t kept);
   // A reader following what changed is told of it only at the end of each
   // press of a button or key, or when this is called: each thing once, as it
   // is now, however often it changed since.

@@ -4,8 +4,9 @@
 
 namespace tollmark::toolkit {
 
-std::pair<ReadingNode*, std::unique_ptr<ReadingNode>> ReadingList::prepend(const QString& line) {
-  if (_kept == 0) {
+std::pair<ReadingNode*, std::vector<std::unique_ptr<ReadingNode>>> ReadingList::prepend(
+    const QString& line, std::size_t kept) {
+  if (kept == 0) {
     return {};
   }
   auto node = std::make_unique<ReadingNode>();
@@ -13,16 +14,16 @@ std::pair<ReadingNode*, std::unique_ptr<ReadingNode>> ReadingList::prepend(const
   node->name = node->told_name = line;
   ReadingNode* added = node.get();
   _lines.push_front(std::move(node));
-  std::unique_ptr<ReadingNode> oldest;
-  if (_lines.size() > _kept) {
-    oldest = std::move(_lines.back());
+  std::vector<std::unique_ptr<ReadingNode>> gone;
+  while (_lines.size() > kept) {
+    gone.push_back(std::move(_lines.back()));
     _lines.pop_back();
   }
   _newest_first.clear();
   for (const auto& held : _lines) {
     _newest_first.push_back(held.get());
   }
-  return {added, std::move(oldest)};
+  return {added, std::move(gone)};
 }
 
 QRectF ReadingList::row_of(const ReadingNode& line) const {
@@ -31,7 +32,7 @@ QRectF ReadingList::row_of(const ReadingNode& line) const {
     return {};
   }
   const QRectF& area = _list.area;
-  const double row = area.height() / static_cast<double>(_kept);
+  const double row = area.height() / static_cast<double>(std::max(_rows, _lines.size()));
   const double top = area.top() + row * static_cast<double>(found - _newest_first.begin());
   return {area.left(), top, area.width(), row};
 }

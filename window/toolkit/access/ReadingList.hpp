@@ -16,23 +16,24 @@
 
 namespace tollmark::toolkit {
 
-// The lines of one list node, newest first, at most `kept` of them, read as
-// if shown one below the other in the list's area.
+// The lines of one list node, newest first, read as if shown one below the
+// other in the list's area, in rows of at most a `rows`th of its height.
 class ReadingList {
  public:
-  ReadingList(ReadingNode& list, std::size_t kept) : _list(list), _kept(kept) {}
+  ReadingList(ReadingNode& list, std::size_t rows) : _list(list), _rows(rows) {}
 
   ReadingNode& node() const { return _list; }
-  // Adds a line at the top, unless none are kept; the oldest beyond the kept
-  // number then leaves, and is handed back (null when none did).
-  std::pair<ReadingNode*, std::unique_ptr<ReadingNode>> prepend(const QString& line);
+  // Adds a line at the top, unless none are kept; the oldest beyond the
+  // newest `kept` then leave, and are handed back.
+  std::pair<ReadingNode*, std::vector<std::unique_ptr<ReadingNode>>> prepend(const QString& line,
+                                                                             std::size_t kept);
   const std::vector<ReadingNode*>& lines() const { return _newest_first; }
   // The line's row of the list's area, on the canvas; empty when it is not one of them.
   QRectF row_of(const ReadingNode& line) const;
 
  private:
   ReadingNode& _list;
-  std::size_t _kept;
+  std::size_t _rows;
   std::deque<std::unique_ptr<ReadingNode>> _lines;  // newest first
   std::vector<ReadingNode*> _newest_first;
 };

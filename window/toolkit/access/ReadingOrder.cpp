@@ -133,7 +133,7 @@ void ReadingOrder::forget(ItemId id) {
 }
 
 void ReadingOrder::create_list(int place, const std::string& name, const QRectF& area,
-                               std::size_t kept) {
+                               std::size_t rows) {
   if (_list) {
     return;
   }
@@ -142,22 +142,24 @@ void ReadingOrder::create_list(int place, const std::string& name, const QRectF&
   list->place = place;
   list->name = list->told_name = to_qstring(name);
   list->area = area;
-  _list = std::make_unique<ReadingList>(*list, kept);
+  _list = std::make_unique<ReadingList>(*list, rows);
   _nodes.push_back(std::move(list));
   _sorted = false;
 }
 
-void ReadingOrder::prepend_line(const std::string& line) {
+void ReadingOrder::prepend_line(const std::string& line, std::size_t kept) {
   if (!_list) {
     return;
   }
-  auto [added, oldest] = _list->prepend(to_qstring(line));
+  auto [added, gone] = _list->prepend(to_qstring(line), kept);
   if (added) {
     _created.push_back(added);
   }
   // A line that came and went between two tellings is never mentioned.
-  if (oldest && std::erase(_created, oldest.get()) == 0) {
-    _leaving.push_back(std::move(oldest));
+  for (std::unique_ptr<Node>& oldest : gone) {
+    if (std::erase(_created, oldest.get()) == 0) {
+      _leaving.push_back(std::move(oldest));
+    }
   }
 }
 

@@ -46,8 +46,8 @@ class ReadingOrder final : public NodeTree {
   void forget(ItemId id);
   // Lines that nothing draws, read at `place` under `name` as if shown in
   // `area` of the canvas, newest first; at most `kept` of them.
-  void create_list(int place, const std::string& name, const QRectF& area, std::size_t kept);
-  void prepend_line(const std::string& line);
+  void create_list(int place, const std::string& name, const QRectF& area, std::size_t rows);
+  void prepend_line(const std::string& line, std::size_t kept);
 
   // Changes reach a reader only from here, each thing once however often it
   // changed since. A reader caches what it has read and each change costs
