@@ -42,11 +42,17 @@ void GuiGameLogic::move_player(int num_spaces) {
   // current) while the token walked. The walk was the mover's, so the rules
   // move is too; the newcomer then keeps the turn and waits for a roll.
   _tollmark.move_player(mover, num_spaces);
+  {
+    const Player& moved = get_players(_tollmark).at(mover);
+    _record.move(_tollmark, _tollmark.get_last_move(),
+                 _tollmark.get_game_space_object(moved.get_position()).is_for_sale_to(moved));
+  }
   narration.describe_board({mover});
   narration.move_ended(_game_over && !was_over ? _tollmark.check_game_over() : "");
   if (_cur_player_name != mover) {
     set_cur_player(_cur_player_name);
     if (!get_players(_tollmark).at(_cur_player_name).get_ai()) {
+      _record.turn(_tollmark, _cur_player_name);
       narration.turn_comes_to_human(_cur_player_name);
     }
     _dice_button.show_dice();
@@ -82,6 +88,7 @@ void GuiGameLogic::buy_space() {
     return;
   }
   if (_tollmark.buy_space(_cur_player_name)) {
+    _record.purchase(_tollmark, _cur_player_name);
     _buy_button.modify_space_color(_cur_player_name);
     _buy_button.set_buy_button_color(_cur_player_name);
     _stats.show_cur_player_stats(_cur_player_name);
@@ -125,12 +132,14 @@ void GuiGameLogic::game_is_over(const std::string& winner) {
     _canvas.set_fill(*space->get_gui_element(), color);
   }
   _game_over = true;
+  _record.won(_tollmark, winner);
 }
 
 // ---- Computer player ---------------------------------------------------------
 
 void GuiGameLogic::check_for_ai_logic() {
   if (!get_players(_tollmark).at(_cur_player_name).get_ai()) {
+    _record.turn(_tollmark, _cur_player_name);
     _hub.get_narration().turn_comes_to_human(_cur_player_name);
     _dice_button.show_dice();
     return;
@@ -200,6 +209,7 @@ bool GuiGameLogic::ai_victory_lap() {
   _lap_max = lap_max_after(_lap_max, humans);
   _victory_lap = count_computer_turn(_victory_lap, humans, _game_over);
   if (quit_is_due(_victory_lap, _lap_max)) {
+    _record.quit(_tollmark);
     _hub.get_narration().closing();
     _tollmark.quit_game();
   }
@@ -219,6 +229,7 @@ void GuiGameLogic::pick_arbitrary_winner() {
   PlayerMap& players = get_players(_tollmark);
   const std::vector<std::string> left =
       tollmark::pick_arbitrary_winner(players, players.at(_cur_player_name));
+  _record.fortune(_tollmark, _cur_player_name, left);
   Narration& narration = _hub.get_narration();
   narration.describe_current_player(_cur_player_name);
   narration.fortune({_cur_player_name, left});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/Vaultacre.hpp"
+#include "window/GameRecord.hpp"
 #include "window/toolkit/Canvas.hpp"
 
 namespace tollmark {
@@ -65,6 +66,7 @@ class GuiGameLogic {
   GuiAddPlayerButton& _add_button;
   GuiDiceButton& _dice_button;
   GuiBuyButton& _buy_button;
+  GameRecord _record = GameRecord::from_environment();
   std::string _cur_player_name;
   bool _game_over = false;
   int _victory_lap = 0;

@@ -205,7 +205,7 @@ void Narration::turn_comes_to_human(const std::string& name) {
   // a player gives a round of four, and a second and a half more for each
   // further computer player. The estimates count a gap after the round's last
   // sentence too, which about makes up for what they may fall short.
-  constexpr int kRoundBudgetMs = 7900;
+  constexpr int kRoundBudgetMs = 8000;
   constexpr int kFurtherPlayerMs = 1500;
   constexpr std::size_t kPlayersInBudget = 3;
   const int budget_ms =

@@ -213,7 +213,9 @@ std::string computer_turn(const ComputerTurn& turn, Detail detail) {
     said += ",";
   }
   const MoveRecord& move = turn.move;
-  said += " " + std::to_string(move.die) + " " + turn.place;
+  // Told tightly, the die is left out: the place says where the player went.
+  said += detail == Detail::tight ? " " + turn.place
+                                  : " " + std::to_string(move.die) + " " + turn.place;
   if (move.go_payout > 0 && !brief) {
     said += ", plus " + money(move.go_payout);
   }
@@ -270,13 +272,15 @@ std::string move_line(const MoveRecord& move, const std::string& place, Money mo
 }
 
 int speech_ms(const std::string& text) {
-  // Measured at a screen reader's default rate: about 18 letters a second,
-  // numbers spelled out, a comma adds a short pause and a full stop a longer
-  // one; before the next sentence there is a gap.
-  constexpr int kLettersPerSecond = 18;
-  constexpr int kCommaMs = 150;
+  // Fitted to what a screen reader at its default rate said of the game's own
+  // sentences, timed by its speech server from the first sound to the last:
+  // about 18.7 letters a second, numbers spelled out, and a pause at each
+  // comma and full stop but the last. Between two sentences it is silent a
+  // little over half a second.
+  constexpr int kMsPer100Letters = 5350;
+  constexpr int kCommaMs = 270;
   constexpr int kStopMs = 325;
-  constexpr int kGapMs = 350;
+  constexpr int kGapMs = 530;
   std::size_t letters = 0;
   int pauses_ms = kGapMs;
   for (std::size_t i = 0; i < text.size();) {
@@ -294,13 +298,13 @@ int speech_ms(const std::string& text) {
     if (c == ',') {
       pauses_ms += kCommaMs;
     } else if (c == '.') {
-      pauses_ms += kStopMs;
+      pauses_ms += i + 1 < text.size() ? kStopMs : 0;
     } else {
       ++letters;
     }
     ++i;
   }
-  return static_cast<int>(letters * 1000 / kLettersPerSecond) + pauses_ms;
+  return static_cast<int>(letters * kMsPer100Letters / 100) + pauses_ms;
 }
 
 }  // namespace tollmark::phrases

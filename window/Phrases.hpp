@@ -86,8 +86,9 @@ enum class Detail {
   brief,  // no space name with a purchase (it is where the player was last heard
           // of), no GO payout of a computer player, no amount in a rent paid to
           // another computer player: "Cid buys, 2 Ogres Pit, paid Bob"
-  tight,  // besides, no rent between computer players unless it bankrupts the
-          // payer, and fortunes in a row told together: "Cid 2 Ogres Pit"
+  tight,  // besides, no die, no rent between computer players unless it
+          // bankrupts the payer, and fortunes in a row told together: "Cid
+          // Ogres Pit"
 };
 
 // A human's own roll, told as the token sets off, with everything the move
@@ -126,7 +127,8 @@ std::string move_line(const MoveRecord& move, const std::string& place, Money mo
 
 // About how long a screen reader takes to say `text` at its everyday rate,
 // with the pause before whatever it says next: within half a second either
-// way for the sentences of a round.
+// way for the sentences of a round (measured, with speech-dispatcher's
+// stamps of each sentence's start and end).
 int speech_ms(const std::string& text);
 
 }  // namespace tollmark::phrases

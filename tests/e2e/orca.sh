@@ -22,7 +22,7 @@ source "$here/../support/private-xvfb.sh"
 # shellcheck source=../support/e2e-setup.sh
 source "$here/../support/e2e-setup.sh"
 # The whole run, however it goes; the test's own waits are shorter.
-readonly LIMIT=420
+readonly LIMIT=720
 
 fail() {
   echo "FAIL: $*" >&2

@@ -7,7 +7,7 @@ sentence began, ended or was cut off.
 
     orca_game.py TOLLMARK WORK_DIR
 
-Three games:
+Four games:
   1. Ann and three computer players. Eight rounds in which Ann presses Space
      a second after the speaker falls silent: every sentence of every round is
      heard whole, a round's speech lasts at most 8 s, and the first word of a
@@ -15,11 +15,20 @@ Three games:
   2. The same game on, eight rounds with Space pressed 3 s after each roll:
      Ann's own move, with its offer, is heard whole each time; what the next
      key cut off is in the list of recent moves, which the game's key reads
-     out and Orca's flat review reaches, and Orca's commands that repeat its
-     last notifications say them again.
-  3. Three computer players alone, to the end: speech never lags play by
-     more than 5 s, Orca drops nothing, and the winner and the closing are
-     heard whole before the program ends by itself.
+     out (the last round, then all of them) and Orca's flat review reaches,
+     and Orca's commands that repeat its last notifications say them again.
+  3. Ann and seven computer players, eight rounds as in 1; a round's speech
+     may last 1.5 s more for each computer player past the third.
+  4. Three computer players alone, to the end: speech never lags play by
+     more than 5 s, Orca drops nothing, and the ending the game had (a
+     winner, or a quit with who ends ahead) and the closing are heard whole
+     before the program ends by itself.
+
+What was heard of every round is checked against the game's own record of
+it (the game writes what the rules did to the file TOLLMARK_RECORD names):
+Ann's move first, with its die, place, payout, rent and offer; every
+computer player's move by name, die and place, in turn; every bankruptcy
+with its creditor; every amount Ann gained or lost; no two numbers in a row.
 
 Runs inside a private D-Bus session on a private X display with a private
 home (orca.sh sets them up). Every wait is bounded; a failure quotes what
@@ -28,6 +37,7 @@ was heard. The transcript of what came out of the speaker is printed.
 
 import array
 import datetime
+import json
 import math
 import os
 import re
@@ -42,9 +52,13 @@ import pyatspi
 WAIT = 20  # seconds for a reply to a key
 ROUND_WAIT = 60  # a round of four players, and its speech
 ECHO = ("space", "tab", "F2", "F 2", "F7", "F 7", "F8", "F 8", "insert")  # Orca's echo of the keys pressed
-OWN_MOVE = re.compile(r"([1-6]) ([A-Z][A-Za-z' ]*?)( for sale)?\.$")
+# Ann's own move, told as her token sets off: "4 Fairy Meadow, plus 200, for
+# sale.", "Ann 3 Goblin Cave, paid Bob 30 and is bankrupt."
+OWN_MOVE = re.compile(r"(?:Ann )?([1-6]) ([A-Z][A-Za-z']*(?: [A-Z][A-Za-z']*)*)"
+                      r"(?: for sale)?(?:, .*)?\.$")
 
 game_binary, work = sys.argv[1], sys.argv[2]
+ANN = "Ann"
 processes = []
 failures = []
 
@@ -322,9 +336,27 @@ def wait_until(check, what, limit=WAIT):
     fail(f"no {what} within {limit} s")
 
 
-def start_game(orca, spoken_before):
+class Record:
+    """The game's own record of what the rules did, an event a line."""
+
+    def __init__(self, name):
+        self.path = os.path.join(work, name + ".jsonl")
+
+    def events(self):
+        try:
+            with open(self.path) as lines:
+                return [json.loads(line) for line in lines if line.endswith("\n")]
+        except FileNotFoundError:
+            return []
+
+    def count(self):
+        return len(self.events())
+
+
+def start_game(orca, spoken_before, record):
     game = subprocess.Popen([game_binary], stdout=subprocess.DEVNULL,
-                            stderr=open(os.environ["GAME_ERR"], "a"))
+                            stderr=open(os.environ["GAME_ERR"], "a"),
+                            env=dict(os.environ, TOLLMARK_RECORD=record.path))
     processes.append(game)
     # Orca names the window, or at least the canvas that has the keyboard.
     orca.wait_said(lambda s: s.startswith(("Tollmark", "playing area")), "the window",
@@ -366,7 +398,7 @@ def round_report(messages, speaker, roll, next_key):
     # What was queued before the key can reach the synthesizer in the very
     # instant the key stops it: that is the round before's, cut by this key.
     while told and told[0].stopped is not None and told[0].stopped - roll < 0.5 \
-            and not OWN_MOVE.fullmatch(told[0].text):
+            and not OWN_MOVE.match(told[0].text):
         told.pop(0)
     if not told:
         return told, None, None
@@ -395,31 +427,38 @@ def transcript(messages, speaker, zero, begin, end):
 def check_against_window(own):
     """Where Orca said Ann landed is where her token reads once the round is
     over (the die by then shows the last computer player's roll)."""
-    place = OWN_MOVE.fullmatch(own).group(2)
+    place = OWN_MOVE.match(own).group(2)
     wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
     token = named_starting("Ann, ")
     if token is None or f", on {place}" not in token:
         failures.append(f"Orca said Ann landed on {place}; her token reads {token!r}")
 
 
-def play_rounds(orca, speaker, offset, pacing, rolls, bought):
-    """Ann rolls `rolls` times; returns the rounds' times and whether she bought."""
+def play_rounds(orca, speaker, pacing, rolls, bought, record):
+    """Ann rolls `rolls` times; returns the rounds (when each roll was pressed,
+    when a key of Ann's cut it short, and the span of the game's record it
+    covers) and whether she bought."""
     rounds = []
     for _ in range(rolls):
         wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
         if pacing == "silence":
             speaker.wait_quiet(1.0, ROUND_WAIT)
+        if rounds and rounds[-1]["to"] is None:
+            rounds[-1]["to"] = record.count()
         spoken = len(orca.said())
+        recorded = record.count()
         pressed = time.monotonic()
         key("space")
         speaker.wait_sound_after(pressed, WAIT)
-        own = orca.wait_said(lambda s: OWN_MOVE.fullmatch(s) is not None, "Ann's own move",
+        own = orca.wait_said(lambda s: OWN_MOVE.match(s) is not None, "Ann's own move",
                              after=spoken)
+        round_ = {"pressed": pressed, "cut_at": None, "from": recorded, "to": None}
+        rounds.append(round_)
         if pacing == "silence" and not bought and own.endswith("for sale."):
             # Buy it: Tab to the offer, Space, and the keyboard comes back to the die.
             wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
             speaker.wait_quiet(1.0, ROUND_WAIT)
-            rounds.append((pressed, time.monotonic()))
+            round_["cut_at"], round_["to"] = time.monotonic(), record.count()
             spoken = len(orca.said())
             key("Tab")
             orca.wait_said(lambda s: s.startswith("Buy Property push button"), "the offer",
@@ -435,40 +474,145 @@ def play_rounds(orca, speaker, offset, pacing, rolls, bought):
             time.sleep(max(0.0, pressed + 3 - time.monotonic()))
         else:
             check_against_window(own)
-        rounds.append((pressed, None))
     wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
     speaker.wait_quiet(1.0, ROUND_WAIT)
+    if rounds[-1]["to"] is None:
+        rounds[-1]["to"] = record.count()
     return rounds, bought
 
 
-def check_rounds(rounds, speaker, offset, pacing, next_key_after):
+NUMBERS_IN_A_ROW = re.compile(r"\d+ \d+")
+
+
+def check_heard(where, said, events):
+    """What was heard of a round against what the rules did in it. `said`
+    is the round's sentences, Ann's own move first."""
+    problems = []
+    for sentence in said:
+        if NUMBERS_IN_A_ROW.search(sentence):
+            problems.append(f"two numbers in a row in {sentence!r}")
+    moves = [e for e in events if e["event"] == "move"]
+    if not moves or moves[0]["mover"] != ANN:
+        return [f"the record has no move of Ann's: {events!r}"]
+    own, rest = moves[0], moves[1:]
+    first = said[0] if said else ""
+    found = OWN_MOVE.match(first)
+    if not found or found.group(1) != str(own["die"]) or found.group(2) != own["place"]:
+        problems.append(f"Ann rolled {own['die']} to {own['place']}; first heard {first!r}")
+    if own["go"] and f"plus {own['go']}" not in first:
+        problems.append(f"Ann's {own['go']} at GO was not in {first!r}")
+    if own["creditor"]:
+        paid = f"paid {own['creditor']} {own['rent']}"
+        if own["bankrupt"]:
+            paid = f"Ann {own['die']} {own['place']}, {paid} and is bankrupt"
+        if paid not in first:
+            problems.append(f"{paid!r} was not in {first!r}")
+    if own["offered"] != ("for sale" in first):
+        problems.append(f"the offer (for sale: {own['offered']}) was told otherwise: {first!r}")
+    # The computer players' moves, in turn, each by its mover's name.
+    rest_said = " ".join(said[1:])
+    at = 0
+    for move in rest:
+        # The die may be left out when a round is told tightly.
+        pattern = (re.escape(move["mover"]) + r"( buys[^,]*,)?( " + str(move["die"]) + ")? " +
+                   re.escape(move["place"]) + r"(?=[,.])")
+        found = re.compile(pattern).search(rest_said, at)
+        if not found:
+            problems.append(f"{move['mover']} rolled {move['die']} to {move['place']}; "
+                            f"not heard in turn in {rest_said!r}")
+            continue
+        at = found.end()
+        part = rest_said[at:].split(". ")[0]
+        nxt = min([part.find(f", {m['mover']} ") for m in rest if part.find(f", {m['mover']} ") > 0]
+                  + [len(part)])
+        part = part[:nxt]
+        if move["creditor"] == ANN and f"paid Ann {move['rent']}" not in part:
+            problems.append(f"{move['mover']} paid Ann {move['rent']}; heard {part!r}")
+        if move["bankrupt"] and not re.match(
+                r", paid " + re.escape(move["creditor"]) + r"( \d+)? and is bankrupt", part):
+            problems.append(f"{move['mover']} went bankrupt to {move['creditor']}; heard {part!r}")
+    for event in events:
+        if event["event"] == "fortune":
+            if f"fortune" not in rest_said or (ANN in event["left"] and
+                                               "left with 25" not in rest_said):
+                problems.append(f"the fortune to {event['winner']} was not told as it was: "
+                                f"{rest_said!r}")
+        elif event["event"] == "won" and f"{event['winner']} has won the game" not in " ".join(said):
+            problems.append(f"{event['winner']} won, which was not heard")
+    return [f"{where}: {p}" for p in problems]
+
+
+def check_rounds(rounds, speaker, offset, pacing, next_key_after, record, label):
     messages = speech_messages(offset)
-    marks = [pressed for pressed, _ in rounds] + [next_key_after]
-    for index, (pressed, cut_at) in enumerate(rounds):
-        next_key = cut_at or marks[index + 1]
-        told, first_word, lasted = round_report(messages, speaker, pressed, next_key)
-        where = f"{pacing} round {index + 1}"
+    events = record.events()
+    marks = [r["pressed"] for r in rounds] + [next_key_after]
+    for index, round_ in enumerate(rounds):
+        next_key = round_["cut_at"] or marks[index + 1]
+        told, first_word, lasted = round_report(messages, speaker, round_["pressed"], next_key)
+        where = f"{label} round {index + 1}"
         if not told or first_word is None:
             failures.append(f"{where}: nothing was heard after the roll")
             continue
         own = told[0]
-        if not OWN_MOVE.fullmatch(own.text):
+        if not OWN_MOVE.match(own.text):
             failures.append(f"{where}: the first sentence was {own.text!r}, not Ann's move")
         if not own.whole:
             failures.append(f"{where}: Ann's move {own.text!r} was cut off")
+        span = events[round_["from"]:round_["to"]]
+        computer_moves = sum(1 for e in span if e["event"] == "move" and e["mover"] != ANN)
+        limit = 8.0 + 1.5 * max(0, computer_moves - 3)
         if pacing == "silence":
             for message in told:
                 if not message.whole:
                     failures.append(f"{where}: {message.text!r} was not heard whole")
-            if lasted > 8.0:
-                failures.append(f"{where}: the round's speech lasted {lasted:.2f} s")
+            if lasted > limit:
+                failures.append(f"{where}: the round's speech lasted {lasted:.2f} s "
+                                f"(at most {limit:.1f} s)")
+            failures.extend(check_heard(where, [m.text for m in told], span))
+        else:
+            failures.extend(check_heard(where, [own.text], span[:1]))
         # Hurried, the key first cuts off what was being said: that costs the
         # reader a moment, so the first word is held to a second only when
         # the player waited.
         if pacing == "silence" and first_word > 1.0:
             failures.append(f"{where}: the first word came {first_word:.2f} s after the roll")
-        log(f"{where}: first word after {first_word:.2f} s, speech {lasted:.2f} s, "
-            f"{sum(m.whole for m in told)} of {len(told)} sentences whole")
+        log(f"{where}: first word after {first_word:.2f} s, speech {lasted:.2f} s "
+            f"(at most {limit:.1f} s), {sum(m.whole for m in told)} of {len(told)} sentences whole")
+
+
+def first_roll(orca, speaker):
+    """The player added last waits for a roll; the die is one Tab from "add
+    player". Its move is a computer player's, and the turn comes to Ann."""
+    spoken = len(orca.said())
+    key("Tab")
+    orca.wait_said(lambda s: s.startswith("roll dice push button"), "the die", after=spoken)
+    speaker.wait_quiet(1.0, WAIT)
+    key("space")
+    wait_until(roll_dice_back, "turn to come to Ann", ROUND_WAIT)
+    speaker.wait_quiet(1.0, ROUND_WAIT)
+
+
+def ending_heard(events):
+    """The words the game's ending should be told with, from its record: the
+    winner, or for a game that quit, who ends ahead (ties said as ties); and
+    whether it was won."""
+    won = [e for e in events if e["event"] == "won"]
+    if won:
+        return f"{won[-1]['winner']} has won the game", True
+    balances = events[-1]["balances"]
+    most = max(balances.values())
+    leaders = [name for name, balance in balances.items() if balance == most]
+    names = leaders[0] if len(leaders) == 1 else ", ".join(leaders[:-1]) + " and " + leaders[-1]
+    return f"{names} {'leads' if len(leaders) == 1 else 'lead'} with {most}.", False
+
+
+def keep_spoken_times(messages):
+    """Each sentence heard whole, with how long it sounded by speech-dispatcher's
+    stamps: what the game's estimate of speaking time is measured against."""
+    with open(os.path.join(work, "spoken.tsv"), "w") as out:
+        for message in messages:
+            if message.whole and message.begun is not None and message.text not in ECHO:
+                out.write(f"{(message.ended - message.begun) * 1000:.0f}\t{message.text}\n")
 
 
 def recent_moves():
@@ -489,33 +633,35 @@ def main():
     speaker.wait_quiet(0.5, WAIT)
 
     # ---- Games 1 and 2: Ann and three computer players.
-    game = start_game(orca, 0)
-    add_player(orca, "Ann", computer=False, first=True)
+    record = Record("four")
+    game = start_game(orca, 0, record)
+    add_player(orca, ANN, computer=False, first=True)
     for name in ("Bob", "Cid", "Dee"):
         add_player(orca, name, computer=True, first=False)
-    # Dee, added last, waits for a roll; the die is one Tab from "add player".
-    spoken = len(orca.said())
-    key("Tab")
-    orca.wait_said(lambda s: s.startswith("roll dice push button"), "the die", after=spoken)
-    speaker.wait_quiet(1.0, WAIT)
-    key("space")
-    wait_until(roll_dice_back, "turn to come to Ann", ROUND_WAIT)
-    speaker.wait_quiet(1.0, ROUND_WAIT)
+    first_roll(orca, speaker)
 
     start = time.monotonic()
-    paced, bought = play_rounds(orca, speaker, offset, "silence", 8, False)
+    paced, bought = play_rounds(orca, speaker, "silence", 8, False, record)
     if not bought:
         log("note: Ann was offered nothing to buy in these rounds")
-    hurried, _ = play_rounds(orca, speaker, offset, "fast", 8, True)
+    hurried, _ = play_rounds(orca, speaker, "fast", 8, True, record)
     # What the keys cut off stays in the list of recent moves: the computer
     # players' moves of the last round, newest first, above Ann's.
     listed = recent_moves()
     latest = next((i for i, line in enumerate(listed) if line.startswith("Ann rolled ")), 0)
-    if len(listed) != 12 or latest == 0 or not all(
+    if len(listed) < 12 or latest == 0 or not all(
             re.match(r"(Bob|Cid|Dee) (rolled|bought) ", line) for line in listed[:latest]):
         failures.append(f"the last round is not in the recent moves: {listed!r}")
+    # The game's key says the last round again; pressed again, all the recent moves.
     spoken = len(orca.said())
     recent_key = time.monotonic()
+    key("F2")
+    last_round = orca.wait_said(lambda s: s.startswith("Last round. "), "the last round",
+                                after=spoken)
+    for line in listed[:latest + 1]:
+        if line + "." not in last_round:
+            failures.append(f"{line!r} is not in what F2 said: {last_round!r}")
+    spoken = len(orca.said())
     key("F2")
     orca.wait_said(lambda s: s.startswith("Recent moves, newest first. "), "the recent moves",
                    after=spoken)
@@ -536,17 +682,34 @@ def main():
         key(replay)
         orca.wait_said(lambda s: s.rstrip(".") == told_as.rstrip("."),
                        f"{told_as!r} again at {replay}", after=spoken)
-    check_rounds(paced, speaker, offset, "silence", hurried[0][0])
-    check_rounds(hurried, speaker, offset, "fast", recent_key)
+    check_rounds(paced, speaker, offset, "silence", hurried[0]["pressed"], record, "paced")
+    check_rounds(hurried, speaker, offset, "fast", recent_key, record, "hurried")
     log("--- what came out of the speaker, Ann and three computer players ---")
     log(transcript(speech_messages(offset), speaker, start, start, time.monotonic()))
     game.terminate()
     game.wait(WAIT)
 
-    # ---- Game 3: three computer players alone, to the end.
+    # ---- Game 3: Ann and seven computer players.
+    speaker.wait_quiet(1.0, ROUND_WAIT)
+    record = Record("eight")
+    game = start_game(orca, len(orca.said()), record)
+    add_player(orca, ANN, computer=False, first=True)
+    for name in ("Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal"):
+        add_player(orca, name, computer=True, first=False)
+    first_roll(orca, speaker)
+    start = time.monotonic()
+    eight, _ = play_rounds(orca, speaker, "silence", 8, True, record)
+    check_rounds(eight, speaker, offset, "silence", time.monotonic(), record, "eight players")
+    log("--- what came out of the speaker, Ann and seven computer players ---")
+    log(transcript(speech_messages(offset), speaker, start, start, time.monotonic()))
+    game.terminate()
+    game.wait(WAIT)
+
+    # ---- Game 4: three computer players alone, to the end.
     speaker.wait_quiet(1.0, ROUND_WAIT)
     spoken = len(orca.said())
-    game = start_game(orca, spoken)
+    record = Record("computers")
+    game = start_game(orca, spoken, record)
     for index, name in enumerate(("Bob", "Cid", "Dee")):
         add_player(orca, name, computer=True, first=index == 0)
     spoken = len(orca.said())
@@ -569,6 +732,8 @@ def main():
     for message in messages:
         if not message.whole:
             failures.append(f"computer game: {message.text!r} was not heard whole")
+        if NUMBERS_IN_A_ROW.search(message.text):
+            failures.append(f"computer game: two numbers in a row in {message.text!r}")
     for at, words in received:
         spoken_as = next((m for m in messages if m.text == words and m.sent >= at - 0.1), None)
         if spoken_as is None:
@@ -576,19 +741,20 @@ def main():
         elif spoken_as.sent - at > 5.0:
             failures.append(f"computer game: {words!r} was spoken {spoken_as.sent - at:.2f} s "
                             "after it was told")
-    # A game that reaches the computer players' quit has no winner: the
-    # closing then names who ends ahead.
-    if not any("has won the game" in m.text for m in messages) and not (
-            messages and re.search(r"leads with \d+\. The game is over", messages[-1].text)):
-        failures.append("computer game: neither the winner nor who ended ahead was heard")
-    if not messages or not messages[-1].text.endswith("The game is over, the window closes.") \
-            or not messages[-1].whole:
-        failures.append("computer game: the closing was not heard whole")
+    ending, won = ending_heard(record.events())
+    log(f"computer game: the record ends with {ending!r}")
+    closing = "The game is over, the window closes."
+    if won and not any(ending in m.text for m in messages):
+        failures.append(f"computer game: {ending!r} was not heard")
+    if not messages or not messages[-1].whole or not messages[-1].text.endswith(
+            closing if won else ending + " " + closing):
+        failures.append(f"computer game: the closing, after {ending!r}, was not heard whole")
     flood = re.findall(r"EVENT MANAGER: (FLOOD|DELUGE)|events pruned", orca.debug()[debug_before:])
     if flood:
         failures.append(f"computer game: Orca's event queue overflowed ({len(flood)} times)")
     log(f"--- what came out of the speaker, three computer players, {ended - rolled:.1f} s ---")
     log(transcript(speech_messages(offset), speaker, rolled, rolled, time.monotonic()))
+    keep_spoken_times(speech_messages(offset))
 
     with open(os.environ["GAME_ERR"]) as err:
         if re.search(r"ERROR: (Address|Leak)Sanitizer|runtime error:", err.read()):

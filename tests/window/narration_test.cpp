@@ -151,9 +151,9 @@ TEST_F(NarrationTest, ARoundStillTooLongIsToldTightly) {
   random().push({6, 1, 5, 1, 2, 1, 4});
   click("roll dice");
   // Rent between computer players would be left out; what Ann is paid is not.
-  EXPECT_EQ(heard(), (std::vector<std::string>{"6 Elves Keep, plus 200, for sale.",
-                                               "Bob 5 Werewolf Ridge, Cid 2 Werewolf Ridge, Dee 4 "
-                                               "Ghouls Gate, paid Ann 75."}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{
+                         "6 Elves Keep, plus 200, for sale.",
+                         "Bob Werewolf Ridge, Cid Werewolf Ridge, Dee Ghouls Gate, paid Ann 75."}));
 }
 
 TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
@@ -186,7 +186,7 @@ TEST_F(NarrationTest, TheTurnAndOfferCountInTheRoundsTime) {
   click("roll dice");
   EXPECT_EQ(heard(), (std::vector<std::string>{
                          "4 Fairy Meadow.",
-                         "Bob 2 Dragons Lair, paid Ann 50, Cid 3 Elves Keep, Dee 5 Ghouls Gate.",
+                         "Bob Dragons Lair, paid Ann 50, Cid Elves Keep, Dee Ghouls Gate.",
                          "Ann's turn, for sale."}));
 }
 
@@ -209,22 +209,22 @@ struct TurnCase {
 TEST(ComputerTurnPhrasesTest, ShorterFormsLeaveOutWhatAHumanLeastNeeds) {
   const TurnCase cases[] = {
       {"plain", "", 3, 3, 0, "", false, false, "Bob 3 Elves Keep", "Bob 3 Elves Keep",
-       "Bob 3 Elves Keep"},
+       "Bob Elves Keep"},
       {"a purchase first", "Ghouls Gate", 2, 7, 0, "", false, false,
-       "Bob buys Ghouls Gate, 2 Goblin Cave", "Bob buys, 2 Goblin Cave", "Bob buys, 2 Goblin Cave"},
+       "Bob buys Ghouls Gate, 2 Goblin Cave", "Bob buys, 2 Goblin Cave", "Bob buys, Goblin Cave"},
       {"past GO", "", 4, 1, 200, "", false, false, "Bob 4 Druids Camp, plus 200",
-       "Bob 4 Druids Camp", "Bob 4 Druids Camp"},
+       "Bob 4 Druids Camp", "Bob Druids Camp"},
       {"rent to a computer player", "", 3, 3, 0, "Cid", false, false,
-       "Bob 3 Elves Keep, paid Cid 50", "Bob 3 Elves Keep, paid Cid", "Bob 3 Elves Keep"},
+       "Bob 3 Elves Keep, paid Cid 50", "Bob 3 Elves Keep, paid Cid", "Bob Elves Keep"},
       {"rent to a human", "", 3, 3, 0, "Ann", true, false, "Bob 3 Elves Keep, paid Ann 50",
-       "Bob 3 Elves Keep, paid Ann 50", "Bob 3 Elves Keep, paid Ann 50"},
+       "Bob 3 Elves Keep, paid Ann 50", "Bob Elves Keep, paid Ann 50"},
       {"bankrupt to a computer player", "", 3, 3, 0, "Cid", false, true,
        "Bob 3 Elves Keep, paid Cid 50 and is bankrupt",
-       "Bob 3 Elves Keep, paid Cid and is bankrupt", "Bob 3 Elves Keep, paid Cid and is bankrupt"},
+       "Bob 3 Elves Keep, paid Cid and is bankrupt", "Bob Elves Keep, paid Cid and is bankrupt"},
       {"bankrupt to a human", "", 3, 3, 0, "Ann", true, true,
        "Bob 3 Elves Keep, paid Ann 50 and is bankrupt",
        "Bob 3 Elves Keep, paid Ann 50 and is bankrupt",
-       "Bob 3 Elves Keep, paid Ann 50 and is bankrupt"},
+       "Bob Elves Keep, paid Ann 50 and is bankrupt"},
   };
   const std::vector<std::string> names = fantasy_theme();
   for (const TurnCase& c : cases) {
