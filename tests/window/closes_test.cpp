@@ -10,15 +10,26 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "GameFixture.hpp"
 #include "Invariants.hpp"
+#include "window/Phrases.hpp"
 
 namespace tollmark {
 namespace {
 
 enum class CloseAt { kRedrawAfterPause, kBetweenTurns };
+
+// How a game of the test came to its end.
+enum class Ended {
+  kByTheTest,  // at the point the test chose
+  kByItself,   // the game closed its window before that point came
+  kNot,        // neither: the test never did what it is for
+};
 
 struct Frozen {
   std::size_t draws;
@@ -38,24 +49,26 @@ class ClosingGame final : public GameFixture {
   }
   void TestBody() override {}
 
-  // True when the window was closed by the test rather than by the game.
-  bool play() {
+  Ended play() {
     SCOPED_TRACE("seed " + std::to_string(_seed));
     // Even seeds are all-computer games: one press plays them out inside a chain.
-    const bool computers_only = _seed % 2 == 0;
+    _computers_only = _seed % 2 == 0;
     const int players = pick(1, 4);
     for (int i = 0; i < players; ++i) {
-      add_player("P" + std::to_string(i), "", computers_only || pick(0, 2) == 0);
+      add_player("P" + std::to_string(i), "", _computers_only || pick(0, 2) == 0);
     }
-    const CloseAt where = pick(0, 3) == 0 ? CloseAt::kBetweenTurns : CloseAt::kRedrawAfterPause;
-    const int close_after = where == CloseAt::kBetweenTurns ? pick(0, 20) : pick(1, 150);
+    _where = pick(0, 3) == 0 ? CloseAt::kBetweenTurns : CloseAt::kRedrawAfterPause;
+    const int close_after = _where == CloseAt::kBetweenTurns ? pick(0, 20) : pick(1, 150);
     int pauses = 0;
-    pause().on_pause([this, where, close_after, &pauses](int) {
+    pause().on_pause([this, close_after, &pauses](int) {
       EXPECT_FALSE(top_level().is_closed()) << "a pause after the window closed";
       note(_ledger.observe(game(), hub()));
-      if (where == CloseAt::kRedrawAfterPause && ++pauses == close_after) {
+      if (_where == CloseAt::kRedrawAfterPause && ++pauses == close_after) {
         // A close during a real pause is handled at the next forced redraw.
         QTimer::singleShot(0, &_context, [this] {
+          if (top_level().is_closed()) {
+            return;  // the game closed its window first
+          }
           _at_close = freeze();
           top_level().widget().close();
         });
@@ -64,14 +77,14 @@ class ClosingGame final : public GameFixture {
     note(_ledger.observe(game(), hub()));
 
     for (int turn = 0; turn < 200 && !top_level().is_closed(); ++turn) {
-      if (where == CloseAt::kBetweenTurns && turn == close_after) {
+      if (_where == CloseAt::kBetweenTurns && turn == close_after) {
         _at_close = freeze();
         top_level().widget().close();
         break;
       }
       if (!button_reachable("roll dice")) {
         ADD_FAILURE() << "seed " << _seed << ": the roll button is out of reach";
-        return false;
+        return Ended::kNot;
       }
       click("roll dice");
       if (!top_level().is_closed()) {
@@ -79,7 +92,9 @@ class ClosingGame final : public GameFixture {
       }
     }
     if (!top_level().is_closed()) {
-      return false;  // the game never reached the chosen point
+      ADD_FAILURE() << "seed " << _seed << ": 200 turns went by, and neither the test's point "
+                    << "came nor did the game end";
+      return Ended::kNot;
     }
     if (_at_close) {
       // The click that met the close has returned, and nothing ran after it.
@@ -90,8 +105,22 @@ class ClosingGame final : public GameFixture {
     QCoreApplication::processEvents();
     if (_at_close) {
       EXPECT_EQ(freeze(), *_at_close);
+      return Ended::kByTheTest;
     }
-    return _at_close.has_value();
+    // A game that ends closes its window itself, and says so last.
+    const std::vector<std::string> said = told(canvas());
+    EXPECT_TRUE(!said.empty() && said.back().ends_with(phrases::closing()))
+        << "seed " << _seed << ": the window closed, neither by the test nor at the game's end";
+    return Ended::kByItself;
+  }
+
+  // Where the test meant to close the game.
+  std::string point() const {
+    if (_where == CloseAt::kBetweenTurns) {
+      return "between turns";
+    }
+    return _computers_only ? "at a pause in a game of computers"
+                           : "at a pause in a game with a human";
   }
 
  private:
@@ -114,17 +143,40 @@ class ClosingGame final : public GameFixture {
 
   unsigned _seed;
   std::mt19937 _choices;
+  bool _computers_only = false;
+  CloseAt _where = CloseAt::kRedrawAfterPause;
   Ledger _ledger;
   std::optional<Frozen> _at_close;
   QObject _context;
 };
 
 TEST(ClosesTest, ClosingAtAnyPointStopsTheGameWhereItStands) {
-  int closed = 0;
+  std::map<std::string, int> closed;  // by the test, by the point it chose
+  int by_itself = 0;
   for (unsigned seed = 0; seed < 60; ++seed) {
-    closed += ClosingGame(seed).play() ? 1 : 0;
+    ClosingGame game(seed);
+    switch (game.play()) {
+      case Ended::kByTheTest:
+        ++closed[game.point()];
+        break;
+      case Ended::kByItself:
+        ++by_itself;
+        break;
+      case Ended::kNot:
+        break;  // already a failure
+    }
   }
-  std::cout << closed << " of 60 games closed by the test, the rest ended otherwise\n";
+  // Games that end before the chosen point check nothing of a close: each
+  // kind of point must have been met by some game.
+  const char* const points[] = {"between turns", "at a pause in a game of computers",
+                                "at a pause in a game with a human"};
+  for (const char* point : points) {
+    std::cout << closed[point] << " closed " << point << ", ";
+  }
+  std::cout << by_itself << " ended by themselves first\n";
+  for (const char* point : points) {
+    EXPECT_GT(closed[point], 0) << "no game was closed " << point;
+  }
 }
 
 // While a screen reader listens, the game's own close waits for it to finish
