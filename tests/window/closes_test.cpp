@@ -1,13 +1,13 @@
 // Closing the window at random points of random games: inside a move's fade,
 // inside a run of computer turns, or between turns. Whatever was under way
 // must stop where the close found it, with no pause after it and nothing left
-// for the sanitizers to find.
+// for the sanitizers to find. Then the game's own close, which waits for a
+// listening screen reader to finish speaking.
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <iostream>
 #include <map>
@@ -179,19 +179,188 @@ TEST(ClosesTest, ClosingAtAnyPointStopsTheGameWhereItStands) {
   }
 }
 
-// While a screen reader listens, the game's own close waits for it to finish
-// speaking; a close from the player meanwhile ends that wait at once.
-TEST(ClosesTest, APlayersCloseEndsTheWaitForTheReaderAtOnce) {
+// ---- The game's own close and a listening reader ----------------------------
+//
+// The wait runs on the real clock, as a reader speaks on it. These tests assert
+// no duration: they look at the window from timers, which can fire inside
+// close() only while the wait runs its loop, and check what they saw once
+// close() returns.
+
+// A screen reader as Qt serves one: told of each notice as it shows, it asks
+// for the words when it comes to say them. While it lives, Qt believes a
+// reader listens.
+class Reader {
+ public:
+  Reader() {
+    _self = this;
+    _previous = QAccessible::installUpdateHandler(&shown);
+  }
+  ~Reader() {
+    QAccessible::installUpdateHandler(_previous);
+    _self = nullptr;
+  }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  // Asks for the words of the notice shown `back` notices before the latest.
+  std::string take(std::size_t back = 0) {
+    if (back >= _notices.size()) {
+      ADD_FAILURE() << "only " << _notices.size() << " notices were shown";
+      return {};
+    }
+    QAccessibleInterface* notice =
+        QAccessible::accessibleInterface(_notices[_notices.size() - 1 - back]);
+    if (!notice || notice->childCount() != 1) {
+      ADD_FAILURE() << "the notice has gone, or holds no words";
+      return {};
+    }
+    return notice->child(0)->text(QAccessible::Name).toStdString();
+  }
+
+ private:
+  static void shown(QAccessibleEvent* event) {
+    QAccessibleInterface* about = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && about &&
+        about->role() == QAccessible::Notification) {
+      _self->_notices.push_back(QAccessible::uniqueId(about));
+    }
+  }
+
+  static inline Reader* _self = nullptr;
+  std::vector<QAccessible::Id> _notices;
+  QAccessible::UpdateHandler _previous = nullptr;
+  ReaderListening _listening;
+};
+
+// A game of computers played to its end while a reader listens.
+class GameToItsEnd final : public GameFixture {
+ public:
+  void TestBody() override {}
+
+  void play() {
+    for (const char* name : {"A", "B"}) {
+      add_player(name, "", true);
+    }
+    random().set_fallback(
+        [n = 0](int low, int high) mutable { return low + (n++ * 7) % (high - low + 1); });
+    Reader reader;
+    TopLevel& top = top_level();
+    // Once the window is seen waiting: the last words told by then, what the
+    // reader hears on asking for the latest, and whether the window is still
+    // there a moment later, when the player closes it.
+    constexpr int kMomentMs = 100;
+    std::optional<std::string> last_told;
+    std::string heard;
+    std::optional<bool> stayed;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (!top.is_closing() || top.is_closed()) {
+        return;  // still playing, or gone
+      }
+      look.stop();
+      last_told = told(canvas()).back();
+      heard = reader.take();
+      QTimer::singleShot(kMomentMs, Qt::PreciseTimer, &top.widget(), [&] {
+        stayed = top.is_closing() && !top.is_closed();
+        top.widget().close();
+      });
+    });
+    look.start(0);
+    click("roll dice");
+    ASSERT_TRUE(top.is_closed()) << "the game did not end";
+    ASSERT_TRUE(last_told) << "the game closed its window without waiting for the reader";
+    EXPECT_TRUE(last_told->ends_with(phrases::closing())) << *last_told;
+    EXPECT_EQ(heard, *last_told);
+    EXPECT_EQ(stayed, true) << "the window went as soon as the reader had the closing words";
+  }
+};
+
+TEST(ClosesTest, TheGamesOwnCloseWaitsForTheReaderToHaveTheClosingWords) {
+  GameToItsEnd().play();
+}
+
+// The window stays for a reader that has yet to ask for the last words, long
+// past the time asked for saying them; once it has them, that time runs.
+TEST(ClosesTest, TheWindowStaysUntilTheReaderHasTheLastWordsThenAsLongAsAsked) {
+  OffscreenGame offscreen(1);
+  TopLevel& top = offscreen.window().top_level();
+  ScreenReader& door = offscreen.hub().reader();
+  Reader reader;
+  door.announce("Earlier words.");
+  door.announce("The last words.");
+  EXPECT_EQ(reader.take(1), "Earlier words.");  // words, but not the last
+  constexpr int kSayMs = 100;
+  door.keep_window_for_reader(kSayMs);
+  std::optional<bool> stayed_untaken;
+  std::optional<bool> stayed_while_said;
+  std::string heard;
+  QTimer::singleShot(3 * kSayMs, Qt::PreciseTimer, &top.widget(), [&] {
+    stayed_untaken = top.is_closing() && !top.is_closed();
+    heard = reader.take();
+    QTimer::singleShot(kSayMs / 2, Qt::PreciseTimer, &top.widget(),
+                       [&] { stayed_while_said = top.is_closing() && !top.is_closed(); });
+  });
+  top.close();
+  EXPECT_EQ(stayed_untaken, true) << "the window went before the reader had the last words";
+  EXPECT_EQ(heard, "The last words.");
+  EXPECT_EQ(stayed_while_said, true) << "the window went as soon as the reader had the words";
+  EXPECT_TRUE(top.is_closed());
+}
+
+// However long a wait is asked for, the window goes at the cap.
+TEST(ClosesTest, AWaitAskedLongerThanTheCapEndsAtTheCap) {
   OffscreenGame offscreen(1);
   TopLevel& top = offscreen.window().top_level();
   const ReaderListening reader;
-  top.keep_window_for_reader(5000, [] { return true; });
-  QTimer::singleShot(100, &top.widget(), [&top] { top.widget().close(); });
-  QElapsedTimer waited;
-  waited.start();
+  constexpr int kCapMs = TopLevel::kMaxReaderGraceMs;
+  top.keep_window_for_reader(10 * kCapMs, [] { return true; });
+  std::optional<bool> stayed_near_cap;
+  bool overdue = false;
+  QTimer::singleShot(kCapMs - kCapMs / 8, Qt::PreciseTimer, &top.widget(),
+                     [&] { stayed_near_cap = top.is_closing() && !top.is_closed(); });
+  // Were the cap to fail, the player ends the wait.
+  QTimer::singleShot(2 * kCapMs, Qt::PreciseTimer, &top.widget(), [&] {
+    overdue = true;
+    top.widget().close();
+  });
   top.close();
+  EXPECT_EQ(stayed_near_cap, true) << "the window went well before the cap";
+  EXPECT_FALSE(overdue) << "the wait outlasted twice its cap, until the player closed";
   EXPECT_TRUE(top.is_closed());
-  EXPECT_LT(waited.elapsed(), 1000);
+}
+
+// A close from the player ends the wait at once, whether the reader has yet
+// to ask for the words or is saying them.
+TEST(ClosesTest, APlayersCloseEndsTheWaitForTheReaderAtOnce) {
+  const struct {
+    const char* reader;
+    bool has_words;
+  } cases[] = {{"yet to ask", false}, {"saying them", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reader);
+    OffscreenGame offscreen(1);
+    TopLevel& top = offscreen.window().top_level();
+    const ReaderListening reader;
+    // The player closes once the wait has asked after the reader; a wait that
+    // went on after that would see a look a while later.
+    bool closed_while_waiting = false;
+    bool waited_on = false;
+    top.keep_window_for_reader(5000, [&, asked = false]() mutable {
+      if (!asked) {
+        asked = true;
+        QTimer::singleShot(0, &top.widget(), [&] {
+          closed_while_waiting = top.is_closing() && !top.is_closed();
+          top.widget().close();
+          QTimer::singleShot(200, &top.widget(), [&] { waited_on = true; });
+        });
+      }
+      return c.has_words;
+    });
+    top.close();
+    EXPECT_TRUE(closed_while_waiting) << "the window did not wait for the reader";
+    EXPECT_FALSE(waited_on) << "the wait went on after the player's close";
+    EXPECT_TRUE(top.is_closed());
+  }
 }
 
 }  // namespace
