@@ -1,9 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "GameFixture.hpp"
 
 namespace tollmark {
 namespace {
+
+// An item a roll drew, as first seen on the canvas.
+struct Drawn {
+  ItemId id;
+  std::vector<double> coords;
+  std::string fill;
+};
 
 class MovementTest : public GameFixture {
  protected:
@@ -18,42 +30,49 @@ class MovementTest : public GameFixture {
       roll(step);
     }
   }
-  // The markers created by the walk, in creation order, as the spaces they mark.
-  std::vector<int> marked_spaces(const std::vector<std::vector<double>>& ovals) {
-    std::vector<int> spaces;
-    for (const std::vector<double>& oval : ovals) {
-      for (int position = 0; position < kBoardSize; ++position) {
-        const std::vector<double> t = canvas().coords(tile(position));
-        if (oval == std::vector<double>{t[0] + 25, t[1] + 25, t[2] - 25, t[3] - 25}) {
-          spaces.push_back(position);
+  // Rolls `die` for A and returns every item the roll put on the canvas, in
+  // the order they were stacked, each as it was when first seen. The canvas
+  // is looked at wherever a player could see it: at each redraw and each
+  // pause. The trail is all there at the first redraw after the walk, before
+  // the fade takes its first marker.
+  std::vector<Drawn> roll_and_watch(int die) {
+    const std::vector<ItemId> before = canvas().items();
+    std::vector<Drawn> drawn;
+    const auto look = [&] {
+      for (const ItemId id : canvas().items()) {
+        const auto known = [id](const Drawn& item) { return item.id == id; };
+        if (std::find(before.begin(), before.end(), id) == before.end() &&
+            std::none_of(drawn.begin(), drawn.end(), known)) {
+          drawn.push_back({id, canvas().coords(id), canvas().fill(id)});
         }
       }
-    }
-    return spaces;
+    };
+    QTimer redraws;  // a redraw handles waiting events, so a zero timer fires in each
+    QObject::connect(&redraws, &QTimer::timeout, look);
+    redraws.start(0);
+    pause().on_pause([&](int) { look(); });
+    roll(die);
+    pause().on_pause({});
+    return drawn;
   }
-  // Walks A by `die` through the walk alone and records the markers it drops.
-  std::vector<std::vector<double>> walk_markers(int die) {
-    std::vector<std::vector<double>> ovals;
-    GuiPlayerMovement& movement = hub().get_player_movement();
-    const ItemId a = token("A");
-    const Player& player = game().get_player_object("A");
-    const int start = player.get_position();
-    const int end = start + die;
-    if (end <= 25) {
-      movement.move_player_loop(a, end, start);
-    } else {
-      movement.move_player_loop(a, 25, start);
-      movement.move_player_loop(a, 1, 25);
-      if (end - 25 != 1) {
-        movement.move_player_loop(a, end - 25, 1);
+  // The space whose tile holds the centre of the box around `coords` (x, y
+  // pairs), or -1.
+  int space_under(const std::vector<double>& coords) {
+    double x1 = coords.at(0), x2 = x1, y1 = coords.at(1), y2 = y1;
+    for (std::size_t i = 0; i + 1 < coords.size(); i += 2) {
+      x1 = std::min(x1, coords[i]);
+      x2 = std::max(x2, coords[i]);
+      y1 = std::min(y1, coords[i + 1]);
+      y2 = std::max(y2, coords[i + 1]);
+    }
+    const double x = (x1 + x2) / 2, y = (y1 + y2) / 2;
+    for (int position = 0; position < kBoardSize; ++position) {
+      const std::vector<double> t = canvas().coords(tile(position));
+      if (t[0] < x && x < t[2] && t[1] < y && y < t[3]) {
+        return position;
       }
     }
-    for (const ItemId oval : movement.indicators()) {
-      ovals.push_back(canvas().coords(oval));
-      EXPECT_EQ(canvas().fill(oval), "cyan");
-    }
-    movement.remove_indicators();
-    return ovals;
+    return -1;
   }
   std::vector<double> token_origin() {
     const std::vector<double> c = canvas().coords(token("A"));
@@ -63,34 +82,51 @@ class MovementTest : public GameFixture {
 
 TEST_F(MovementTest, WorkedWalkFrom22ByFive) {
   place(22);
-  const std::vector<std::vector<double>> ovals = walk_markers(5);
+  std::vector<std::vector<double>> ovals;
+  for (const Drawn& marker : roll_and_watch(5)) {
+    ovals.push_back(marker.coords);
+    EXPECT_EQ(marker.fill, "cyan");
+  }
+  // Spaces 22, 23 and 24 down the left side, then space 1: GO is crossed unmarked.
   EXPECT_EQ(ovals, (std::vector<std::vector<double>>{{173.5, 470.5, 211.25, 508.25},
                                                      {173.5, 371.5, 211.25, 409.25},
                                                      {173.5, 272.5, 211.25, 310.25},
                                                      {272.5, 173.5, 310.25, 211.25}}));
 }
 
+// Worked walks round GO: from a space, by a die, the spaces the trail marks
+// in the order they were left, and the space the token stands on after.
 struct WalkCase {
   int from;
   int die;
   std::vector<int> marked;
+  int lands;
 };
 
 TEST_F(MovementTest, WalksMarkEverySpaceLeftButGoWhenPassedOver) {
   const WalkCase cases[] = {
-      {24, 1, {24}},
-      {24, 2, {24}},
-      {20, 5, {20, 21, 22, 23, 24}},
-      {21, 6, {21, 22, 23, 24, 1}},
-      {0, 3, {0, 1, 2}},
-      {5, 3, {5, 6, 7}},
+      {5, 3, {5, 6, 7}, 8},                  // round the top-right corner
+      {16, 4, {16, 17, 18, 19}, 20},         // round the bottom-left corner
+      {24, 1, {24}, 0},                      // onto GO: the last step closes the ring
+      {0, 3, {0, 1, 2}, 3},                  // GO is marked when left
+      {20, 5, {20, 21, 22, 23, 24}, 0},      // a whole side onto GO
+      {24, 2, {24}, 1},                      // over GO onto space 1
+      {21, 6, {21, 22, 23, 24, 1}, 2},       // over GO, then on from space 1
+      {23, 6, {23, 24, 1, 2, 3}, 4},         // over GO and along the top
+      {19, 6, {19, 20, 21, 22, 23, 24}, 0},  // the longest walk onto GO
   };
   place(0);
   for (const WalkCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " by " + std::to_string(c.die));
     walk_to(c.from);
-    EXPECT_EQ(marked_spaces(walk_markers(c.die)), c.marked);
-    game().move_player("A", c.die);  // the rules move that follows every walk
+    std::vector<int> marked;
+    for (const Drawn& marker : roll_and_watch(c.die)) {
+      marked.push_back(space_under(marker.coords));
+      EXPECT_EQ(marker.fill, "cyan");
+    }
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(space_under(canvas().coords(token("A"))), c.lands);
+    EXPECT_EQ(game().get_player_current_position("A"), c.lands);
   }
 }
 
