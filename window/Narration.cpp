@@ -229,11 +229,16 @@ void Narration::turn_comes_to_human(const std::string& name) {
       !_offer_told || _offer_told->player != name || _offer_told->for_sale != for_sale;
   const std::string turn_sentence = turn_changed ? phrases::turn(name, for_sale) : "";
   const int turn_ms = turn_sentence.empty() ? 0 : phrases::speech_ms(turn_sentence);
+  // The reader may have fallen silent some time ago, while the computer
+  // players moved: that silence is part of the round too.
+  catch_up_with_player();
+  const int silent_ms = static_cast<int>(
+      std::min<long long>(std::max(0LL, _top.paused_ms() - _reader_free_at), budget_ms));
   std::string round;
   for (const phrases::Detail detail :
        {phrases::Detail::full, phrases::Detail::brief, phrases::Detail::tight}) {
     round = said(detail);
-    if (_round_ms + phrases::speech_ms(round) + turn_ms <= budget_ms) {
+    if (_round_ms + silent_ms + phrases::speech_ms(round) + turn_ms <= budget_ms) {
       break;
     }
   }
