@@ -113,6 +113,8 @@ void Narration::move_begins(const MoveRecord& foreseen) {
   _fortunes.clear();
   _won_news.clear();
   _round_ms = 0;
+  _told_early = false;
+  _round_computers = computers_before_next_human(foreseen.mover);
   _own_foreseen = foreseen;
   _offer_told.reset();
   // The offer is the mover's to take only when no other human rolls first.
@@ -171,6 +173,7 @@ void Narration::move_ended(const std::string& winner) {
   if (!won.empty()) {
     _won_news = won;
   }
+  tell_while_silent();
   keep_pace();
 }
 
@@ -205,30 +208,18 @@ void Narration::turn_comes_to_human(const std::string& name) {
   // a player gives a round of four, and a second and a half more for each
   // further computer player. The estimates count a gap after the round's last
   // sentence too, which about makes up for what they may fall short.
-  constexpr int kRoundBudgetMs = 8000;
-  constexpr int kFurtherPlayerMs = 1500;
-  constexpr std::size_t kPlayersInBudget = 3;
-  const int budget_ms =
-      kRoundBudgetMs +
-      kFurtherPlayerMs *
-          static_cast<int>(std::max(_computer_turns.size(), kPlayersInBudget) - kPlayersInBudget);
-  const auto said = [this](phrases::Detail detail) {
-    std::vector<std::string> parts;
-    for (const phrases::ComputerTurn& turn : _computer_turns) {
-      parts.push_back(phrases::computer_turn(turn, detail));
-    }
-    for (std::string& told : phrases::fortunes(_fortunes, kAward, kCutTo, detail)) {
-      parts.push_back(std::move(told));
-    }
-    parts.push_back(_won_news);
-    return phrases::sentence(parts);
-  };
+  const int budget_ms = round_budget_ms();
   // The turn and the offer close the round, when they changed since told.
   const bool for_sale = offered_to(name);
   const bool turn_changed =
       !_offer_told || _offer_told->player != name || _offer_told->for_sale != for_sale;
-  const std::string turn_sentence = turn_changed ? phrases::turn(name, for_sale) : "";
-  const int turn_ms = turn_sentence.empty() ? 0 : phrases::speech_ms(turn_sentence);
+  const std::vector<std::string> turn =
+      turn_changed ? phrases::turn_parts(name, for_sale) : std::vector<std::string>{};
+  const auto said = [&](phrases::Detail detail) {
+    std::vector<std::string> parts = round_parts(detail);
+    parts.insert(parts.end(), turn.begin(), turn.end());
+    return phrases::sentence(parts);
+  };
   // The reader may have fallen silent some time ago, while the computer
   // players moved: that silence is part of the round too.
   catch_up_with_player();
@@ -238,18 +229,60 @@ void Narration::turn_comes_to_human(const std::string& name) {
   for (const phrases::Detail detail :
        {phrases::Detail::full, phrases::Detail::brief, phrases::Detail::tight}) {
     round = said(detail);
-    if (_round_ms + silent_ms + phrases::speech_ms(round) + turn_ms <= budget_ms) {
+    if (_round_ms + silent_ms + phrases::speech_ms(round) <= budget_ms) {
       break;
     }
   }
   tell(round);
-  tell(turn_sentence);
   end_round();
   _computer_turns.clear();
   _fortunes.clear();
   _won_news.clear();
   _news.clear();
   _offer_told.reset();
+}
+
+int Narration::round_budget_ms() const {
+  // As much detail as fits the eight seconds a player gives a round of four,
+  // and a second and a half more for each further computer player. The
+  // estimates count a gap after the round's last sentence too, which about
+  // makes up for what they may fall short.
+  constexpr int kRoundBudgetMs = 8000;
+  constexpr int kFurtherPlayerMs = 1500;
+  return kRoundBudgetMs +
+         kFurtherPlayerMs *
+             static_cast<int>(std::max(_round_computers, kComputersInBudget) - kComputersInBudget);
+}
+
+std::vector<std::string> Narration::round_parts(phrases::Detail detail) const {
+  std::vector<std::string> parts;
+  for (const phrases::ComputerTurn& turn : _computer_turns) {
+    parts.push_back(phrases::computer_turn(turn, detail));
+  }
+  for (std::string& told : phrases::fortunes(_fortunes, kAward, kCutTo, detail)) {
+    parts.push_back(std::move(told));
+  }
+  parts.push_back(_won_news);
+  return parts;
+}
+
+void Narration::tell_while_silent() {
+  // With many computer players to move, the reader would fall silent while
+  // they do, and the round would run long: what is known is told as soon as
+  // the reader is free, tightly, and the rest when the turn comes back.
+  if (_round_computers <= kComputersInBudget || _told_early || _computer_turns.empty() ||
+      !humans_playing()) {
+    return;
+  }
+  catch_up_with_player();
+  if (_top.paused_ms() < _reader_free_at) {
+    return;
+  }
+  tell(phrases::sentence(round_parts(phrases::Detail::tight)));
+  _computer_turns.clear();
+  _fortunes.clear();
+  _won_news.clear();
+  _told_early = true;
 }
 
 void Narration::closing() {
@@ -323,6 +356,17 @@ bool Narration::rolls_next(const std::string& name) const {
     }
   }
   return false;
+}
+
+std::size_t Narration::computers_before_next_human(const std::string& name) const {
+  const PlayerMap& players = get_players(_tollmark);
+  std::size_t computers = 0;
+  for (std::optional<std::size_t> next = next_turn(players, players.index_of(name));
+       next && players.at_index(*next).get_ai() && computers < players.size();
+       next = next_turn(players, *next)) {
+    ++computers;
+  }
+  return computers;
 }
 
 bool Narration::several_humans(const std::string& mover) const {

@@ -85,6 +85,13 @@ class Narration {
   // Whether `name` is the next human to roll, none but computer players
   // moving in between.
   bool rolls_next(const std::string& name) const;
+  // How many computer players move after `name` before a human does.
+  std::size_t computers_before_next_human(const std::string& name) const;
+  // How long the round may be told for, in all.
+  int round_budget_ms() const;
+  // The computer players' part of the round not told yet, in `detail`.
+  std::vector<std::string> round_parts(phrases::Detail detail) const;
+  void tell_while_silent();
   // Whether humans besides `mover` play: then a move is said with its mover's name.
   bool several_humans(const std::string& mover) const;
   // Whether `name` may buy where they stand.
@@ -122,6 +129,13 @@ class Narration {
   std::optional<MoveRecord> _own_foreseen;
   // How long what was told of the round so far takes to say.
   int _round_ms = 0;
+  // The computer players who move in this round, and whether part of their
+  // moves was told while they moved.
+  std::size_t _round_computers = 0;
+  bool _told_early = false;
+  // A round of a human and this many computer players fits the eight seconds
+  // a player gives it.
+  static constexpr std::size_t kComputersInBudget = 3;
   // Whether the human who rolls next was told, with their own move, that
   // they may buy.
   struct Offer {

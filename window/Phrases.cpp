@@ -103,7 +103,11 @@ std::string purchase(const std::string& buyer, const std::string& space, Money b
 }
 
 std::string turn(const std::string& name, bool for_sale) {
-  return sentence({name + "'s turn", for_sale ? "for sale" : ""});
+  return sentence(turn_parts(name, for_sale));
+}
+
+std::vector<std::string> turn_parts(const std::string& name, bool for_sale) {
+  return {name + "'s turn", for_sale ? "for sale" : ""};
 }
 
 std::string recent_moves(const std::vector<std::string>& newest_last) {
@@ -214,8 +218,12 @@ std::string computer_turn(const ComputerTurn& turn, Detail detail) {
   }
   const MoveRecord& move = turn.move;
   // Told tightly, the die is left out: the place says where the player went.
-  said += detail == Detail::tight ? " " + turn.place
-                                  : " " + std::to_string(move.die) + " " + turn.place;
+  // After a purchase a word keeps the place from sounding like what was bought.
+  if (detail != Detail::tight) {
+    said += " " + std::to_string(move.die) + " " + turn.place;
+  } else {
+    said += turn.bought.empty() ? " " + turn.place : " then " + turn.place;
+  }
   if (move.go_payout > 0 && !brief) {
     said += ", plus " + money(move.go_payout);
   }

@@ -58,8 +58,9 @@ std::string purchase_line(const std::string& buyer, const std::string& space, Mo
                           Money balance);
 // A purchase told: "Ann bought Fairy Meadow, has 625."
 std::string purchase(const std::string& buyer, const std::string& space, Money balance);
-// "Ann's turn, for sale."
+// "Ann's turn, for sale.", or as parts of a sentence.
 std::string turn(const std::string& name, bool for_sale);
+std::vector<std::string> turn_parts(const std::string& name, bool for_sale);
 // The recent moves, newest first, told on the key that asks for them.
 std::string recent_moves(const std::vector<std::string>& newest_last);
 // The last whole round, oldest first, told on the key that repeats it.

@@ -167,8 +167,8 @@ TEST_F(NarrationTest, AnOfferThatChangedDuringTheRoundIsToldWithTheTurn) {
   random().push({4, 2});  // Ann to Fairy Meadow; Bob, from GO, onto Ann's Dragons Lair
   click("roll dice");
   EXPECT_EQ(heard(),
-            (std::vector<std::string>{"4 Fairy Meadow.", "Bob 2 Dragons Lair, paid Ann 50.",
-                                      "Ann's turn, for sale."}));
+            (std::vector<std::string>{"4 Fairy Meadow.",
+                                      "Bob 2 Dragons Lair, paid Ann 50, Ann's turn, for sale."}));
 }
 
 TEST_F(NarrationTest, TheTurnAndOfferCountInTheRoundsTime) {
@@ -184,10 +184,9 @@ TEST_F(NarrationTest, TheTurnAndOfferCountInTheRoundsTime) {
   // In full the round would fit, but not with the offer Bob's rent opens.
   random().push({4, 2, 3, 5});
   click("roll dice");
-  EXPECT_EQ(heard(), (std::vector<std::string>{
-                         "4 Fairy Meadow.",
-                         "Bob Dragons Lair, paid Ann 50, Cid Elves Keep, Dee Ghouls Gate.",
-                         "Ann's turn, for sale."}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"4 Fairy Meadow.",
+                                               "Bob Dragons Lair, paid Ann 50, Cid Elves Keep, Dee "
+                                               "Ghouls Gate, Ann's turn, for sale."}));
 }
 
 struct TurnCase {
@@ -211,7 +210,8 @@ TEST(ComputerTurnPhrasesTest, ShorterFormsLeaveOutWhatAHumanLeastNeeds) {
       {"plain", "", 3, 3, 0, "", false, false, "Bob 3 Elves Keep", "Bob 3 Elves Keep",
        "Bob Elves Keep"},
       {"a purchase first", "Ghouls Gate", 2, 7, 0, "", false, false,
-       "Bob buys Ghouls Gate, 2 Goblin Cave", "Bob buys, 2 Goblin Cave", "Bob buys, Goblin Cave"},
+       "Bob buys Ghouls Gate, 2 Goblin Cave", "Bob buys, 2 Goblin Cave",
+       "Bob buys, then Goblin Cave"},
       {"past GO", "", 4, 1, 200, "", false, false, "Bob 4 Druids Camp, plus 200",
        "Bob 4 Druids Camp", "Bob Druids Camp"},
       {"rent to a computer player", "", 3, 3, 0, "Cid", false, false,
@@ -338,6 +338,33 @@ TEST_F(NarrationTest, TheLastWholeRoundIsKeptAtAnyRoster) {
         << name << ": " << said.front();
   }
   EXPECT_NE(said.front().find("Ann rolled "), std::string::npos) << said.front();
+}
+
+TEST_F(NarrationTest, ManyComputerPlayersAreToldAsTheReaderFallsSilent) {
+  add_player("Ann");
+  const std::vector<std::string> computers = {"Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal"};
+  for (const std::string& name : computers) {
+    add_player(name, "", true);
+  }
+  logic().set_cur_player("Ann");
+  heard();
+  // Everyone walks six spaces and buys nothing: long walks, in which the
+  // reader finishes Ann's move well before the last computer player lands.
+  random().set_fallback([](int, int high) { return high == 10 ? 1 : high; });
+  click("roll dice");
+  const std::vector<std::string> said = heard();
+  ASSERT_EQ(said.size(), 3u) << ::testing::PrintToString(said);
+  EXPECT_EQ(said[0], "6 Gnomes Guild for sale.");
+  // What was known when the reader fell silent, tightly; then the rest.
+  EXPECT_TRUE(said[1].starts_with("Bob Gnomes Guild, ")) << said[1];
+  EXPECT_TRUE(said[2].ends_with("Hal 6 Gnomes Guild.") || said[2].ends_with("Hal Gnomes Guild."))
+      << said[2];
+  std::string told = said[1] + " " + said[2];
+  std::size_t at = 0;
+  for (const std::string& name : computers) {
+    at = told.find(name + " ", at);
+    EXPECT_NE(at, std::string::npos) << name << " is not named in turn: " << told;
+  }
 }
 
 struct FortuneCase {
