@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameFixture.hpp"
+#include "Listening.hpp"
 #include "tools/QtAccess.hpp"
 
 namespace tollmark {
@@ -243,36 +244,6 @@ TEST_F(AccessibilityTest, TheDieKeepsTheKeyboardThroughTheComputersRound) {
   EXPECT_EQ(focused(), "roll dice");
   EXPECT_FALSE(find("roll dice")->state().invisible);
 }
-
-// What a reader is sent while it listens: each event's type and what it is about.
-class Listening {
- public:
-  Listening() {
-    _heard = &_events;
-    _previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-      QAccessibleInterface* about = event->accessibleInterface();
-      _heard->push_back({event->type(), about ? about->text(QAccessible::Name).toStdString() : ""});
-    });
-  }
-  ~Listening() {
-    QAccessible::installUpdateHandler(_previous);
-    _heard = nullptr;
-  }
-  Listening(const Listening&) = delete;
-  Listening& operator=(const Listening&) = delete;
-
-  struct Event {
-    QAccessible::Event type;
-    std::string about;
-  };
-  const std::vector<Event>& events() const { return _events; }
-
- private:
-  static inline std::vector<Event>* _heard = nullptr;
-  std::vector<Event> _events;
-  QAccessible::UpdateHandler _previous = nullptr;
-  ReaderListening _listening;
-};
 
 TEST_F(AccessibilityTest, AComputerRoundTellsAReaderOnlyItsOutcome) {
   add_player("A");
