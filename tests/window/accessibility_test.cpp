@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -323,6 +327,82 @@ TEST_F(AccessibilityTest, TheKeyboardComesBackToTheDieUnlessThePlayerTookItElsew
     EXPECT_EQ(focused(), c.then);
   }
 }
+
+struct LastHumanCase {
+  const char* title;
+  bool keyboard_on_die;  // else on "add player", the die clicked
+  std::string then;
+  std::vector<std::string> told;  // the focus events a reader heard
+};
+
+void PrintTo(const LastHumanCase& c, std::ostream* out) {
+  *out << c.title;
+}
+
+class LastHumanTest : public AccessibilityTest,
+                      public ::testing::WithParamInterface<LastHumanCase> {};
+
+TEST_P(LastHumanTest, TheKeyboardLeavesTheDieForTheNameEntryWhenTheLastHumanIsOut) {
+  const LastHumanCase& c = GetParam();
+  add_player("A", "cyan");
+  add_player("B", "yellow", true);
+  // B owns Dragons Lair (rent 50), and A, with 10 left, is to land there.
+  game().get_player_object("B").set_position(2);
+  logic().set_cur_player("B");
+  click("Buy Property");
+  Player& a = game().get_player_object("A");
+  a.set_balance(10 - a.get_balance());
+  logic().set_cur_player("A");
+  name_entry().clear();
+  if (c.keyboard_on_die) {
+    press(Qt::Key_Tab, Qt::ShiftModifier);  // from nowhere to the last control
+    ASSERT_EQ(focused(), "roll dice");
+  } else {
+    click_at({1160, 795});  // the name entry, then Tab to "add player"
+    for (int i = 0; i < 4; ++i) {
+      press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focused(), "add player");
+  }
+  // B plays on alone, to the end of the game.
+  auto generator = std::make_shared<std::mt19937>(11);
+  random().set_fallback([generator](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(*generator);
+  });
+  std::optional<Listening> reader(std::in_place);
+  bool looked = false;
+  pause().on_pause([&](int) {
+    if (looked || game().get_player_account_balance("A") > 0) {
+      return;
+    }
+    looked = true;
+    EXPECT_EQ(focused(), c.then);
+    EXPECT_EQ(reader->focused(), c.told);
+    reader.reset();
+    if (c.keyboard_on_die) {
+      // A player may join again: what is typed now goes into the name entry.
+      QTest::keyClicks(&qt_view(canvas()), "Zed");
+      EXPECT_EQ(name_entry().text(), "Zed");
+    }
+  });
+  random().push(2);
+  if (c.keyboard_on_die) {
+    press(Qt::Key_Space);
+  } else {
+    click("roll dice");
+  }
+  pause().on_pause({});
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(top_level().is_closed()) << "B played on to the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, LastHumanTest,
+    ::testing::Values(LastHumanCase{"on the die", true, "new player name", {"new player name"}},
+                      LastHumanCase{"elsewhere", false, "add player", {}}),
+    [](const ::testing::TestParamInfo<LastHumanCase>& info) {
+      return info.param.keyboard_on_die ? "OnTheDie" : "Elsewhere";
+    });
 
 TEST_F(AccessibilityTest, AComputerRoundTellsAReaderOnlyItsOutcome) {
   add_player("A");
