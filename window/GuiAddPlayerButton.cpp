@@ -158,4 +158,8 @@ std::string GuiAddPlayerButton::get_icon() const {
   return std::string(kTokenShapes[static_cast<std::size_t>(_cur_icon)].key);
 }
 
+void GuiAddPlayerButton::take_keyboard_from(PushButton& holder) {
+  holder.pass_keyboard_to(*_name_entry);
+}
+
 }  // namespace tollmark

@@ -40,6 +40,10 @@ class GuiAddPlayerButton {
   void icon_switch();
   // The shape key ("d", "m", "u" or "k") the shape toggle shows.
   std::string get_icon() const;
+  // When `holder` has the keyboard, or was hidden with it and nothing has
+  // taken it since, the keyboard moves to the name entry, where a new player
+  // begins.
+  void take_keyboard_from(PushButton& holder);
 
  private:
   Canvas& _canvas;

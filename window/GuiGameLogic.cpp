@@ -104,11 +104,18 @@ std::string GuiGameLogic::token_fill(const std::string& name) const {
 }
 
 void GuiGameLogic::player_bankrupt(const std::string& name) {
-  const ItemId token = *_tollmark.get_player_object(name).get_gui_element();
+  const Player& player = _tollmark.get_player_object(name);
+  const ItemId token = *player.get_gui_element();
   const std::string color = _canvas.fill(token);
   if (!color.empty()) {
     _canvas.set_fill(token, "");
     _canvas.set_outline(token, color);
+  }
+  // The last human is out: computer players play on to the end, and the die
+  // comes back only if someone joins. A keyboard left with the die goes
+  // where a new player begins, and a reader hears it go: it stays there.
+  if (!player.get_ai() && !humans_active()) {
+    _add_button.take_keyboard_from(_dice_button.button());
   }
 }
 

@@ -6,16 +6,21 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QRectF>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "CanvasFixture.hpp"
+#include "Listening.hpp"
 
 namespace tollmark {
 namespace {
@@ -60,12 +65,13 @@ TEST_F(CanvasTest, ButtonPlacedBeyondTheRightEdgeIsOutOfReach) {
   QTest::keyClick(window, Qt::Key_Space);
   ASSERT_EQ(presses, 1) << "the keyboard reaches a shown button";
 
-  // Hidden, it keeps the keyboard it had, so that the player finds it there
-  // again, but nothing presses it meanwhile, and Tab never comes back to it.
+  // Hidden, it leaves the keyboard to the canvas; nothing presses it
+  // meanwhile, and Tab never comes to it.
   button.place(100000, 173);
   EXPECT_EQ(button.position(), (Point{100000, 173}));
   EXPECT_FALSE(on_canvas(qbutton));
-  EXPECT_TRUE(qbutton.hasFocus());
+  EXPECT_FALSE(qbutton.hasFocus());
+  EXPECT_EQ(qt_scene(*canvas).focusItem(), nullptr);
   QTest::keyClick(window, Qt::Key_Space);
   QTest::keyClick(window, Qt::Key_Return);
   for (int i = 0; i < 4; ++i) {
@@ -83,6 +89,165 @@ TEST_F(CanvasTest, ButtonPlacedBeyondTheRightEdgeIsOutOfReach) {
   EXPECT_TRUE(qbutton.hasFocus());
   QTest::keyClick(window, Qt::Key_Space);
   EXPECT_EQ(presses, 2);
+}
+
+// Two buttons and an entry in an active window whose canvas has the
+// keyboard, as a player finds them.
+class KeyboardTest : public CanvasTest {
+ public:
+  static constexpr Point kRollShown{100, 173};
+  static constexpr Point kBuyShown{100, 300};
+  static constexpr Point kHidden{100000, 173};
+
+  KeyboardTest() {
+    roll.place(kRollShown.x, kRollShown.y);
+    buy.place(kBuyShown.x, kBuyShown.y);
+    entry.place(10, 10);
+    qt_entry(entry).setAccessibleName("Name");
+    show_unscaled(*canvas);
+    QWidget& window = qt_widget(*top);
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    qt_view(*canvas).setFocus();
+  }
+
+  // The control that has the keyboard, or "canvas" when none of them does.
+  std::string keyboard() {
+    const QGraphicsItem* item = qt_scene(*canvas).focusItem();
+    if (item == nullptr) {
+      return "canvas";
+    }
+    if (item == &qt_proxy(roll)) {
+      return "Roll";
+    }
+    if (item == &qt_proxy(buy)) {
+      return "Buy";
+    }
+    return item == &qt_proxy(entry) ? "Name" : "something else";
+  }
+  void key(Qt::Key key) { QTest::keyClick(qt_widget(*top).windowHandle(), key); }
+  void click_at(Point point) {
+    QTest::mouseClick(qt_view(*canvas).viewport(), Qt::LeftButton, Qt::NoModifier,
+                      viewport_point(*canvas, point));
+  }
+  // Gives Roll the keyboard as a player does: Tab from the canvas, round to it.
+  void tab_to_roll() {
+    for (int i = 0; i < 3 && keyboard() != "Roll"; ++i) {
+      key(Qt::Key_Tab);
+    }
+    ASSERT_EQ(keyboard(), "Roll");
+  }
+  // Whether Roll's focus mark shows: what a style draws it from.
+  bool roll_marked() {
+    QStyleOptionButton option;
+    option.initFrom(&qt_button(roll));
+    return (option.state & QStyle::State_HasFocus) &&
+           (option.state & QStyle::State_KeyboardFocusChange);
+  }
+
+  int rolls = 0;
+  PushButton& roll = canvas->create_button("Roll", 12, [this] { ++rolls; });
+  PushButton& buy = canvas->create_button("Buy", 12, [] {});
+  Entry& entry = canvas->create_entry();
+};
+
+struct AwayCase {
+  const char* title;
+  std::function<void(KeyboardTest&)> meanwhile;
+  std::string back_on;  // who has the keyboard once Roll is back
+};
+
+TEST_F(KeyboardTest, AHiddenButtonHasTheKeyboardBackUnlessSomethingElseTookIt) {
+  const AwayCase cases[] = {
+      {"nothing happens", [](KeyboardTest&) {}, "Roll"},
+      {"a click on the bare canvas",
+       [](KeyboardTest& t) {
+         t.click_at({700, 700});
+       },
+       "Roll"},
+      {"a click on a button, which takes no keyboard",
+       [](KeyboardTest& t) {
+         t.click_at({kBuyShown.x + 5, kBuyShown.y + 5});
+       },
+       "Roll"},
+      {"a click on the entry",
+       [](KeyboardTest& t) {
+         t.click_at({15, 15});
+       },
+       "Name"},
+      {"Tab", [](KeyboardTest& t) { t.key(Qt::Key_Tab); }, "Buy"},
+  };
+  for (const AwayCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    tab_to_roll();
+    const Listening reader;
+    roll.place(kHidden.x, kHidden.y);
+    // The canvas holds the keyboard; keys reach nothing.
+    EXPECT_EQ(keyboard(), "canvas");
+    EXPECT_FALSE(qt_button(roll).hasFocus());
+    EXPECT_TRUE(qt_view(*canvas).hasFocus());
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(rolls, 0);
+    c.meanwhile(*this);
+    roll.place(kRollShown.x, kRollShown.y);
+    EXPECT_EQ(keyboard(), c.back_on);
+    EXPECT_EQ(roll_marked(), c.back_on == "Roll");
+    // A reader never heard Roll go, and is not told of its coming back.
+    const std::vector<std::string> told = reader.focused();
+    EXPECT_EQ(std::count(told.begin(), told.end(), "Roll"), 0);
+    key(Qt::Key_Space);
+    EXPECT_EQ(rolls, c.back_on == "Roll" ? 1 : 0);
+    rolls = 0;
+    qt_scene(*canvas).setFocusItem(nullptr);
+  }
+}
+
+struct PassCase {
+  const char* title;
+  bool roll_hidden;
+  bool something_else_took_it;  // Tab, while Roll was away
+  bool buy_hidden;
+  bool to_entry;
+  std::string then_on;
+};
+
+TEST_F(KeyboardTest, PassingTheKeyboardMovesItOnlyFromTheButtonThatHoldsIt) {
+  const PassCase cases[] = {
+      {"from a button shown", false, false, false, false, "Buy"},
+      {"from a hidden button", true, false, false, false, "Buy"},
+      {"from a hidden button to an entry", true, false, false, true, "Name"},
+      {"from a button shown to an entry", false, false, false, true, "Name"},
+      {"to a hidden button", true, false, true, false, "canvas"},
+      {"after the keyboard went elsewhere", true, true, false, true, "Buy"},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    buy.place(c.buy_hidden ? kHidden.x : kBuyShown.x, kBuyShown.y);
+    tab_to_roll();
+    if (c.roll_hidden) {
+      roll.place(kHidden.x, kHidden.y);
+    }
+    if (c.something_else_took_it) {
+      key(Qt::Key_Tab);
+    }
+    const std::string before = keyboard();
+    const Listening reader;
+    if (c.to_entry) {
+      roll.pass_keyboard_to(entry);
+    } else {
+      roll.pass_keyboard_to(buy);
+    }
+    EXPECT_EQ(keyboard(), c.then_on);
+    // A reader follows the keyboard wherever it moves.
+    EXPECT_EQ(reader.focused(), c.then_on == before ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{c.then_on});
+    roll.place(kRollShown.x, kRollShown.y);
+    buy.place(kBuyShown.x, kBuyShown.y);
+    // Passed on, the keyboard stays where it went when Roll comes back.
+    EXPECT_EQ(keyboard(), c.then_on == "canvas" ? "Roll" : c.then_on);
+    qt_scene(*canvas).setFocusItem(nullptr);
+  }
 }
 
 TEST_F(CanvasTest, ButtonCallbackExceptionsStopAtTheButtonAndFailuresAreTold) {

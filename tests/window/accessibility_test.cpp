@@ -7,14 +7,23 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFixture.hpp"
+#include "Listening.hpp"
 #include "tools/QtAccess.hpp"
 
 namespace tollmark {
@@ -83,6 +92,15 @@ class AccessibilityTest : public GameFixture {
   }
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&qt_view(canvas()), key, modifiers);
+  }
+  // A left click at a canvas point, or in the middle of an item.
+  void click_at(Point point) {
+    QTest::mouseClick(qt_view(canvas()).viewport(), Qt::LeftButton, Qt::NoModifier,
+                      viewport_point(canvas(), point));
+  }
+  void click_on(ItemId item) {
+    const std::vector<double> box = canvas().coords(item);
+    click_at({(box[0] + box[2]) / 2, (box[1] + box[3]) / 2});
   }
 };
 
@@ -219,60 +237,172 @@ TEST_F(AccessibilityTest, TheRecentMovesAreListedNewestFirstBelowTheBoard) {
   EXPECT_EQ(list->child(0)->parent(), list);
 }
 
-TEST_F(AccessibilityTest, TheDieKeepsTheKeyboardThroughTheComputersRound) {
+TEST_F(AccessibilityTest, WhileTheDieIsAwayTheCanvasHoldsTheKeyboardThenTheDieHasItBack) {
   add_player("A");
   add_player("B", "", true);
   logic().set_cur_player("A");
   press(Qt::Key_Tab, Qt::ShiftModifier);  // from nowhere to the last control
   ASSERT_EQ(focused(), "roll dice");
-  // The die is away during the moves, yet the keyboard stays on it all
-  // round: a reader hears no coming and going.
+  // The die is away during the moves: it neither has nor takes the keyboard
+  // and offers nothing to do; the canvas holds the keyboard, and keys pressed
+  // meanwhile start no move inside the move.
   int pauses = 0;
   pause().on_pause([&](int) {
+    SCOPED_TRACE(++pauses);
     QAccessibleInterface* roll = find("roll dice");
-    if (++pauses <= 5) {  // A's fade, 3 markers, and B's, 2; then B's turn's pause
-      EXPECT_TRUE(roll->state().invisible) << pauses;
+    if (pauses > 5) {  // B's turn's pause: the turn is A's again
+      EXPECT_EQ(focused(), "roll dice");
+      return;
     }
-    EXPECT_TRUE(roll->state().focused) << pauses;
+    EXPECT_TRUE(roll->state().invisible);
+    EXPECT_FALSE(roll->state().focused);
+    EXPECT_FALSE(roll->state().focusable);
+    EXPECT_EQ(roll->actionInterface()->actionNames(), QStringList());
+    EXPECT_TRUE(view()->state().focused);
+    EXPECT_EQ(view()->focusChild(), nullptr);
+    EXPECT_EQ(focused(), "(nobody)");
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
   });
   random().push({3, 2});  // A, then B from GO (no decision there)
   press(Qt::Key_Space);
   pause().on_pause({});
-  EXPECT_EQ(pauses, 6);
+  EXPECT_EQ(pauses, 6);  // A's fade, 3 markers, and B's, 2; then B's turn's pause
+  EXPECT_EQ(game().get_player_current_position("A"), 3);
   EXPECT_EQ(game().get_player_current_position("B"), 2);
+
+  // Back for A's turn, the die has the keyboard, shows it, and a key rolls.
+  QAccessibleInterface* roll = find("roll dice");
+  EXPECT_FALSE(roll->state().invisible);
+  EXPECT_TRUE(roll->state().focusable);
   EXPECT_EQ(focused(), "roll dice");
-  EXPECT_FALSE(find("roll dice")->state().invisible);
+  EXPECT_EQ(view()->focusChild(), roll);
+  EXPECT_TRUE(
+      roll->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  QStyleOptionButton look;
+  look.initFrom(&button("roll dice"));
+  EXPECT_TRUE(look.state & QStyle::State_HasFocus);
+  EXPECT_TRUE(look.state & QStyle::State_KeyboardFocusChange);
+  random().push(4);
+  random().set_fallback([](int low, int) { return low; });  // B's turn: saves, rolls 1
+  press(Qt::Key_Space);
+  EXPECT_EQ(game().get_player_current_position("A"), 7);
 }
 
-// What a reader is sent while it listens: each event's type and what it is about.
-class Listening {
- public:
-  Listening() {
-    _heard = &_events;
-    _previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-      QAccessibleInterface* about = event->accessibleInterface();
-      _heard->push_back({event->type(), about ? about->text(QAccessible::Name).toStdString() : ""});
-    });
-  }
-  ~Listening() {
-    QAccessible::installUpdateHandler(_previous);
-    _heard = nullptr;
-  }
-  Listening(const Listening&) = delete;
-  Listening& operator=(const Listening&) = delete;
-
-  struct Event {
-    QAccessible::Event type;
-    std::string about;
-  };
-  const std::vector<Event>& events() const { return _events; }
-
- private:
-  static inline std::vector<Event>* _heard = nullptr;
-  std::vector<Event> _events;
-  QAccessible::UpdateHandler _previous = nullptr;
-  ReaderListening _listening;
+struct MeanwhileCase {
+  const char* title;
+  std::function<void()> act;  // during the move
+  std::string then;           // who has the keyboard when it is over
 };
+
+TEST_F(AccessibilityTest, TheKeyboardComesBackToTheDieUnlessThePlayerTookItElsewhere) {
+  add_player("A");
+  const MeanwhileCase cases[] = {
+      {"nothing", [] {}, "roll dice"},
+      {"a click on the board", [this] { click_on(tile(5)); }, "roll dice"},
+      {"a click on a button", [this] { click("Human"); }, "roll dice"},
+      {"a click on the name entry",
+       [this] {
+         click_at({1160, 795});
+       },
+       "new player name"},
+      {"Tab", [this] { press(Qt::Key_Tab); }, "new player name"},
+  };
+  for (const MeanwhileCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    for (int i = 0; i < 10 && focused() != "roll dice"; ++i) {
+      press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focused(), "roll dice");
+    bool acted = false;
+    pause().on_pause([&](int) {
+      if (!std::exchange(acted, true)) {
+        c.act();
+      }
+    });
+    random().push(1);  // A alone: the turn comes straight back
+    press(Qt::Key_Space);
+    pause().on_pause({});
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(focused(), c.then);
+  }
+}
+
+struct LastHumanCase {
+  const char* title;
+  bool keyboard_on_die;  // else on "add player", the die clicked
+  std::string then;
+  std::vector<std::string> told;  // the focus events a reader heard
+};
+
+void PrintTo(const LastHumanCase& c, std::ostream* out) {
+  *out << c.title;
+}
+
+class LastHumanTest : public AccessibilityTest,
+                      public ::testing::WithParamInterface<LastHumanCase> {};
+
+TEST_P(LastHumanTest, TheKeyboardLeavesTheDieForTheNameEntryWhenTheLastHumanIsOut) {
+  const LastHumanCase& c = GetParam();
+  add_player("A", "cyan");
+  add_player("B", "yellow", true);
+  // B owns Dragons Lair (rent 50), and A, with 10 left, is to land there.
+  game().get_player_object("B").set_position(2);
+  logic().set_cur_player("B");
+  click("Buy Property");
+  Player& a = game().get_player_object("A");
+  a.set_balance(10 - a.get_balance());
+  logic().set_cur_player("A");
+  name_entry().clear();
+  if (c.keyboard_on_die) {
+    press(Qt::Key_Tab, Qt::ShiftModifier);  // from nowhere to the last control
+    ASSERT_EQ(focused(), "roll dice");
+  } else {
+    click_at({1160, 795});  // the name entry, then Tab to "add player"
+    for (int i = 0; i < 4; ++i) {
+      press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focused(), "add player");
+  }
+  // B plays on alone, to the end of the game.
+  auto generator = std::make_shared<std::mt19937>(11);
+  random().set_fallback([generator](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(*generator);
+  });
+  std::optional<Listening> reader(std::in_place);
+  bool looked = false;
+  pause().on_pause([&](int) {
+    if (looked || game().get_player_account_balance("A") > 0) {
+      return;
+    }
+    looked = true;
+    EXPECT_EQ(focused(), c.then);
+    EXPECT_EQ(reader->focused(), c.told);
+    reader.reset();
+    if (c.keyboard_on_die) {
+      // A player may join again: what is typed now goes into the name entry.
+      QTest::keyClicks(&qt_view(canvas()), "Zed");
+      EXPECT_EQ(name_entry().text(), "Zed");
+    }
+  });
+  random().push(2);
+  if (c.keyboard_on_die) {
+    press(Qt::Key_Space);
+  } else {
+    click("roll dice");
+  }
+  pause().on_pause({});
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(top_level().is_closed()) << "B played on to the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, LastHumanTest,
+    ::testing::Values(LastHumanCase{"on the die", true, "new player name", {"new player name"}},
+                      LastHumanCase{"elsewhere", false, "add player", {}}),
+    [](const ::testing::TestParamInfo<LastHumanCase>& info) {
+      return info.param.keyboard_on_die ? "OnTheDie" : "Elsewhere";
+    });
 
 TEST_F(AccessibilityTest, AComputerRoundTellsAReaderOnlyItsOutcome) {
   add_player("A");

@@ -35,8 +35,13 @@ struct ShapeStyle {
   double width = 1.0;
 };
 
+class Entry;
+
 // A push button on the canvas. Placing it beyond the canvas's right edge hides
 // it: it is then out of sight and out of reach of mouse and keyboard alike.
+// Hidden with the keyboard, it leaves the keyboard to the canvas around it,
+// and has it again once placed back on the canvas, unless something else
+// took it meanwhile; a reader is told of neither move.
 class PushButton {
  public:
   virtual ~PushButton() = default;
@@ -44,9 +49,11 @@ class PushButton {
   virtual std::string label() const = 0;
   virtual void place(double x, double y) = 0;  // top-left corner, canvas pixels
   virtual Point position() const = 0;
-  // When this button is hidden with the keyboard, the keyboard goes to `next`
-  // if that shows.
+  // When this button has the keyboard, or was hidden with it and nothing has
+  // taken it since, the keyboard goes to `next` if that shows, and a reader
+  // is told where it went.
   virtual void pass_keyboard_to(PushButton& next) = 0;
+  virtual void pass_keyboard_to(Entry& next) = 0;
 };
 
 // A single-line entry field on the canvas; text() is always what it shows.

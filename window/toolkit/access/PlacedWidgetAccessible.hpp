@@ -52,36 +52,36 @@ class PlacedWidgetAccessible final : public QAccessibleWidget, public ReadOnlyTe
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    const QGraphicsProxyWidget* proxy = widget()->graphicsProxyWidget();
-    const ReadingOrder* reading = reading_order();
-    const QGraphicsView* view = reading ? &reading->view() : nullptr;
-    const auto* placed = dynamic_cast<const PlacedOnCanvas*>(widget());
-    const bool shown = proxy && placed && placed->on_canvas() && view && view->isVisible();
+    const bool shown = showing();
     state.invisible = !shown;
     state.offscreen = !shown;
     state.focusable = (widget()->focusPolicy() & Qt::TabFocus) != 0;
-    // Keys go to the scene's focus item, whatever the embedded widget thinks;
-    // a widget off the canvas keeps the keyboard, but cannot use it.
-    state.focused =
-        view && view->hasFocus() && view->scene() && view->scene()->focusItem() == proxy;
+    // Keys go to the scene's focus item, whatever the embedded widget thinks.
+    const ReadingOrder* reading = reading_order();
+    const QGraphicsView* view = reading ? &reading->view() : nullptr;
+    state.focused = view && view->hasFocus() && view->scene() &&
+                    view->scene()->focusItem() == widget()->graphicsProxyWidget();
     if (is_entry()) {
       state.editable = true;
     }
     return state;
   }
+  // Off the canvas it offers nothing: an action would do nothing there.
   QStringList actionNames() const override {
     QStringList names;
+    if (!showing()) {
+      return names;
+    }
     if (!is_entry()) {
       names << pressAction();
     }
-    if (!state().invisible && state().focusable) {
+    if (state().focusable) {
       names << setFocusAction();
     }
     return names;
   }
   void doAction(const QString& action) override {
-    const auto* placed = dynamic_cast<const PlacedOnCanvas*>(widget());
-    if (!placed || !placed->on_canvas()) {
+    if (!showing()) {
       return;  // off the canvas: out of reach
     }
     if (action == pressAction() && !is_entry()) {
@@ -106,6 +106,13 @@ class PlacedWidgetAccessible final : public QAccessibleWidget, public ReadOnlyTe
 
  private:
   bool is_entry() const { return qobject_cast<const QLineEdit*>(widget()) != nullptr; }
+  // Placed on the canvas of a view on screen.
+  bool showing() const {
+    const auto* placed = dynamic_cast<const PlacedOnCanvas*>(widget());
+    const ReadingOrder* reading = reading_order();
+    return widget()->graphicsProxyWidget() && placed && placed->on_canvas() && reading &&
+           reading->view().isVisible();
+  }
   ReadingOrder* reading_order() const {
     ReadingHost* host = host_showing(*widget());
     return host ? &host->reading() : nullptr;

@@ -25,8 +25,9 @@ class PlacedOnCanvas {
  public:
   virtual ~PlacedOnCanvas() = default;
   // Off the canvas it is out of sight and out of reach, though Qt still
-  // counts it visible: so it can keep the keyboard through a move without a
-  // reader hearing it go and come back.
+  // counts it visible: a reader hears of it going and coming back only as
+  // the reading order tells, once a press is over, and not in the middle of
+  // the move that took it away.
   bool on_canvas() const { return _on_canvas; }
   void set_on_canvas(bool on) { _on_canvas = on; }
 

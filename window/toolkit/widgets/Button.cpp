@@ -10,6 +10,7 @@
 #include "window/toolkit/access/ReadingOrder.hpp"
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
+#include "window/toolkit/widgets/EntryField.hpp"
 
 namespace tollmark::toolkit {
 
@@ -34,14 +35,9 @@ void CanvasButton::focusInEvent(QFocusEvent* event) {
   QPushButton::focusInEvent(event);
 }
 
-void CanvasButton::focusOutEvent(QFocusEvent* event) {
-  leave_tab_chain(*this);
-  QPushButton::focusOutEvent(event);
-}
-
 void CanvasButton::keyPressEvent(QKeyEvent* event) {
   if (!on_canvas()) {
-    return;  // hidden with the keyboard: a press would start a move inside another
+    return;  // out of reach: a press would start a move inside another
   }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // The keypad's Enter counts as Enter; with Ctrl, Alt or Shift it is not a press.
@@ -96,9 +92,11 @@ void ButtonImpl::set_label(const std::string& label) {
 }
 
 void ButtonImpl::pass_keyboard_to(PushButton& next) {
-  if (!_placed.on_canvas() && _placed.has_keyboard()) {
-    dynamic_cast<ButtonImpl&>(next)._placed.take_keyboard_from(_placed);
-  }
+  dynamic_cast<ButtonImpl&>(next)._placed.take_keyboard_from(_placed);
+}
+
+void ButtonImpl::pass_keyboard_to(Entry& next) {
+  dynamic_cast<EntryImpl&>(next).placed().take_keyboard_from(_placed);
 }
 
 std::string ButtonImpl::label() const {

@@ -26,7 +26,6 @@ class CanvasButton final : public QPushButton, public PlacedOnCanvas {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
@@ -45,6 +44,7 @@ class ButtonImpl final : public PushButton {
   void place(double x, double y) override { _placed.place(x, y); }
   Point position() const override { return _placed.position(); }
   void pass_keyboard_to(PushButton& next) override;
+  void pass_keyboard_to(Entry& next) override;
 
   QPushButton& button() const { return *_button; }
   QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }

@@ -46,11 +46,6 @@ void CanvasEntry::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void CanvasEntry::focusOutEvent(QFocusEvent* event) {
-  leave_tab_chain(*this);
-  QLineEdit::focusOutEvent(event);
-}
-
 bool CanvasEntry::style_draws_edge() const {
   // The style's field drawn alone, on its own base colour: an edge that does
   // not stand out from the middle of the field is no edge. Entries repaint

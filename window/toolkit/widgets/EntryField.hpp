@@ -20,7 +20,6 @@ namespace tollmark::toolkit {
 class CanvasEntry final : public QLineEdit, public PlacedOnCanvas {
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool style_draws_edge() const;
@@ -37,6 +36,7 @@ class EntryImpl final : public Entry {
 
   QLineEdit& edit() const { return *_edit; }
   QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }
+  PlacedWidget& placed() { return _placed; }
 
  private:
   QLineEdit* _edit;
