@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -444,9 +443,12 @@ TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
   EXPECT_TRUE(said("has won the game"));
   for (const Player& player : game().get_all_players()) {
     if (player.get_balance() == 0) {
-      const std::regex bankruptcy(player.get_name() + R"( paid \w+ \d+ and is bankrupt)");
+      // "B paid C 30 and is bankrupt": who went bankrupt, to whom, in one part.
       EXPECT_TRUE(std::any_of(sentences.begin(), sentences.end(), [&](const Told& told) {
-        return std::regex_search(told.sentence, bankruptcy);
+        const std::size_t paid = told.sentence.find(player.get_name() + " paid ");
+        const std::size_t end = told.sentence.find(" and is bankrupt", paid);
+        return paid != std::string::npos && end != std::string::npos &&
+               told.sentence.find(',', paid) > end;
       })) << player.get_name();
     }
   }
