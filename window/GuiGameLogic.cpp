@@ -1,5 +1,7 @@
 #include "window/GuiGameLogic.hpp"
 
+#include <algorithm>
+
 #include "window/GuiAddPlayerButton.hpp"
 #include "window/GuiBuyButton.hpp"
 #include "window/GuiDiceButton.hpp"
@@ -36,7 +38,15 @@ void GuiGameLogic::move_player(int num_spaces) {
   const std::string mover = _cur_player_name;
   Narration& narration = _hub.get_narration();
   const bool was_over = _game_over;
-  narration.move_begins(_tollmark.foresee_move(mover, num_spaces));
+  const MoveRecord foreseen = _tollmark.foresee_move(mover, num_spaces);
+  if (foreseen.bankrupt && is_last_human(mover)) {
+    // Computer players play on to the end, and the die comes back only if
+    // someone joins: a keyboard left with the die goes where a new player
+    // begins, and stays there. It goes before the move is told, so that a
+    // reader announcing where it went does not cut the move short.
+    _add_button.take_keyboard_from(_dice_button.button());
+  }
+  narration.move_begins(foreseen);
   _movement.move_player(mover, num_spaces);
   // The fade handles waiting clicks, so a player may have been added (and made
   // current) while the token walked. The walk was the mover's, so the rules
@@ -104,18 +114,11 @@ std::string GuiGameLogic::token_fill(const std::string& name) const {
 }
 
 void GuiGameLogic::player_bankrupt(const std::string& name) {
-  const Player& player = _tollmark.get_player_object(name);
-  const ItemId token = *player.get_gui_element();
+  const ItemId token = *_tollmark.get_player_object(name).get_gui_element();
   const std::string color = _canvas.fill(token);
   if (!color.empty()) {
     _canvas.set_fill(token, "");
     _canvas.set_outline(token, color);
-  }
-  // The last human is out: computer players play on to the end, and the die
-  // comes back only if someone joins. A keyboard left with the die goes
-  // where a new player begins, and a reader hears it go: it stays there.
-  if (!player.get_ai() && !humans_active()) {
-    _add_button.take_keyboard_from(_dice_button.button());
   }
 }
 
@@ -221,6 +224,14 @@ bool GuiGameLogic::ai_victory_lap() {
     _tollmark.quit_game();
   }
   return true;
+}
+
+bool GuiGameLogic::is_last_human(const std::string& name) const {
+  const PlayerMap& players = get_players(_tollmark);
+  return !players.at(name).get_ai() &&
+         std::none_of(players.begin(), players.end(), [&name](const Player& player) {
+           return !player.get_ai() && takes_turns(player) && player.get_name() != name;
+         });
 }
 
 bool GuiGameLogic::humans_active() const {

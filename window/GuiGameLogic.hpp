@@ -38,6 +38,8 @@ class GuiGameLogic {
   void do_ai_logic();
   bool ai_victory_lap();
   bool humans_active() const;
+  // Whether `name` is a human, and no other human has money.
+  bool is_last_human(const std::string& name) const;
   void pick_arbitrary_winner();
   bool should_ai_buy_space();
 

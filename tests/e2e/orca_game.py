@@ -514,8 +514,8 @@ def check_heard(where, said, events):
     at = 0
     for move in rest:
         # The die may be left out when a round is told tightly.
-        pattern = (re.escape(move["mover"]) + r"( buys[^,]*,)?( " + str(move["die"]) + ")? " +
-                   re.escape(move["place"]) + r"(?=[,.])")
+        pattern = (re.escape(move["mover"]) + r"( buys[^,]*,( then)?)?( " + str(move["die"]) +
+                   ")? " + re.escape(move["place"]) + r"(?=[,.])")
         found = re.compile(pattern).search(rest_said, at)
         if not found:
             problems.append(f"{move['mover']} rolled {move['die']} to {move['place']}; "

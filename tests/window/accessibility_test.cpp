@@ -378,6 +378,19 @@ TEST_P(LastHumanTest, TheKeyboardLeavesTheDieForTheNameEntryWhenTheLastHumanIsOu
     looked = true;
     EXPECT_EQ(focused(), c.then);
     EXPECT_EQ(reader->focused(), c.told);
+    if (c.keyboard_on_die) {
+      // The keyboard went before A's move was told: a reader announcing where
+      // it went would otherwise cut the telling short.
+      const std::vector<Listening::Event>& events = reader->events();
+      const auto focus = std::find_if(events.begin(), events.end(), [](const auto& event) {
+        return event.type == QAccessible::Focus;
+      });
+      const auto told = std::find_if(events.begin(), events.end(), [](const auto& event) {
+        return event.type == QAccessible::ObjectShow;  // a notice: A's move
+      });
+      EXPECT_NE(told, events.end()) << "A's move was not told";
+      EXPECT_LT(focus - events.begin(), told - events.begin());
+    }
     reader.reset();
     if (c.keyboard_on_die) {
       // A player may join again: what is typed now goes into the name entry.
