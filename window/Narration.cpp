@@ -113,7 +113,6 @@ void Narration::move_begins(const MoveRecord& foreseen) {
   _fortunes.clear();
   _won_news.clear();
   _round_ms = 0;
-  _told_early = false;
   _round_computers = computers_before_next_human(foreseen.mover);
   _own_foreseen = foreseen;
   _offer_told.reset();
@@ -268,9 +267,11 @@ std::vector<std::string> Narration::round_parts(phrases::Detail detail) const {
 
 void Narration::tell_while_silent() {
   // With many computer players to move, the reader would fall silent while
-  // they do, and the round would run long: what is known is told as soon as
-  // the reader is free, tightly, and the rest when the turn comes back.
-  if (_round_computers <= kComputersInBudget || _told_early || _computer_turns.empty() ||
+  // they do, and the round would run long: what is known is told whenever
+  // the reader is free, tightly, and the rest when the turn comes back. A
+  // sentence costs a pause before the next, so one turn alone waits.
+  constexpr std::size_t kTurnsWorthASentence = 2;
+  if (_round_computers <= kComputersInBudget || _computer_turns.size() < kTurnsWorthASentence ||
       !humans_playing()) {
     return;
   }
@@ -282,7 +283,6 @@ void Narration::tell_while_silent() {
   _computer_turns.clear();
   _fortunes.clear();
   _won_news.clear();
-  _told_early = true;
 }
 
 void Narration::closing() {

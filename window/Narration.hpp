@@ -129,10 +129,8 @@ class Narration {
   std::optional<MoveRecord> _own_foreseen;
   // How long what was told of the round so far takes to say.
   int _round_ms = 0;
-  // The computer players who move in this round, and whether part of their
-  // moves was told while they moved.
+  // The computer players who move in this round.
   std::size_t _round_computers = 0;
-  bool _told_early = false;
   // A round of a human and this many computer players fits the eight seconds
   // a player gives it.
   static constexpr std::size_t kComputersInBudget = 3;
