@@ -225,8 +225,8 @@ void Narration::turn_comes_to_human(const std::string& name) {
   const int silent_ms = static_cast<int>(
       std::min<long long>(std::max(0LL, _top.paused_ms() - _reader_free_at), budget_ms));
   std::string round;
-  for (const phrases::Detail detail :
-       {phrases::Detail::full, phrases::Detail::brief, phrases::Detail::tight}) {
+  for (const phrases::Detail detail : {phrases::Detail::full, phrases::Detail::brief,
+                                       phrases::Detail::tight, phrases::Detail::least}) {
     round = said(detail);
     if (_round_ms + silent_ms + phrases::speech_ms(round) <= budget_ms) {
       break;
@@ -247,7 +247,9 @@ int Narration::round_budget_ms() const {
   // estimates count a gap after the round's last sentence too, which about
   // makes up for what they may fall short.
   constexpr int kRoundBudgetMs = 8000;
-  constexpr int kFurtherPlayerMs = 1500;
+  // A little under the second and a half a further player may add: the
+  // estimate of a long sentence may fall short by a few tenths.
+  constexpr int kFurtherPlayerMs = 1400;
   return kRoundBudgetMs +
          kFurtherPlayerMs *
              static_cast<int>(std::max(_round_computers, kComputersInBudget) - kComputersInBudget);

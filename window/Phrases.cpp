@@ -208,8 +208,12 @@ std::string own_move(const MoveRecord& move, const std::string& place, bool with
 
 std::string computer_turn(const ComputerTurn& turn, Detail detail) {
   const bool brief = detail != Detail::full;
+  const bool tight = detail == Detail::tight || detail == Detail::least;
+  if (detail == Detail::least && !turn.moved) {
+    return "";  // a purchase alone, left to the recent moves
+  }
   std::string said = turn.player;
-  if (!turn.bought.empty()) {
+  if (!turn.bought.empty() && detail != Detail::least) {
     said += brief ? " buys" : " buys " + turn.bought;
     if (!turn.moved) {
       return said;
@@ -219,15 +223,16 @@ std::string computer_turn(const ComputerTurn& turn, Detail detail) {
   const MoveRecord& move = turn.move;
   // Told tightly, the die is left out: the place says where the player went.
   // After a purchase a word keeps the place from sounding like what was bought.
-  if (detail != Detail::tight) {
+  if (!tight) {
     said += " " + std::to_string(move.die) + " " + turn.place;
   } else {
-    said += turn.bought.empty() ? " " + turn.place : " then " + turn.place;
+    said +=
+        turn.bought.empty() || detail == Detail::least ? " " + turn.place : " then " + turn.place;
   }
   if (move.go_payout > 0 && !brief) {
     said += ", plus " + money(move.go_payout);
   }
-  const bool rent_told = turn.paid_a_human || move.bankrupt || detail != Detail::tight;
+  const bool rent_told = turn.paid_a_human || move.bankrupt || !tight;
   if (!move.creditor.empty() && rent_told) {
     said += ", " + rent_paid(move, turn.paid_a_human || !brief);
   }
@@ -245,7 +250,7 @@ std::string fortune(const Fortune& fortune, Money award, Money left_with) {
 std::vector<std::string> fortunes(const std::vector<Fortune>& fortunes, Money award,
                                   Money left_with, Detail detail) {
   std::vector<std::string> parts;
-  if (detail == Detail::tight && fortunes.size() > 1) {
+  if ((detail == Detail::tight || detail == Detail::least) && fortunes.size() > 1) {
     std::vector<std::string> winners;
     for (const Fortune& each : fortunes) {
       winners.push_back(each.winner);

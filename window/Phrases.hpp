@@ -90,6 +90,7 @@ enum class Detail {
   tight,  // besides, no die, no rent between computer players unless it
           // bankrupts the payer, and fortunes in a row told together: "Cid
           // Ogres Pit"
+  least,  // besides, no purchases, which only the recent moves keep
 };
 
 // A human's own roll, told as the token sets off, with everything the move

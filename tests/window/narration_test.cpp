@@ -200,6 +200,7 @@ struct TurnCase {
   const char* full;
   const char* brief;
   const char* tight;
+  const char* least;
 };
 
 // Each form names the mover, keeps a pause or a word between two numbers,
@@ -207,22 +208,26 @@ struct TurnCase {
 TEST(ComputerTurnPhrasesTest, ShorterFormsLeaveOutWhatAHumanLeastNeeds) {
   const TurnCase cases[] = {
       {"plain", "", 3, 3, 0, "", false, false, "Bob 3 Elves Keep", "Bob 3 Elves Keep",
-       "Bob Elves Keep"},
+       "Bob Elves Keep", "Bob Elves Keep"},
       {"a purchase first", "Ghouls Gate", 2, 7, 0, "", false, false,
        "Bob buys Ghouls Gate, 2 Goblin Cave", "Bob buys, 2 Goblin Cave",
-       "Bob buys, then Goblin Cave"},
+       "Bob buys, then Goblin Cave", "Bob Goblin Cave"},
       {"past GO", "", 4, 1, 200, "", false, false, "Bob 4 Druids Camp, plus 200",
-       "Bob 4 Druids Camp", "Bob Druids Camp"},
+       "Bob 4 Druids Camp", "Bob Druids Camp", "Bob Druids Camp"},
       {"rent to a computer player", "", 3, 3, 0, "Cid", false, false,
-       "Bob 3 Elves Keep, paid Cid 50", "Bob 3 Elves Keep, paid Cid", "Bob Elves Keep"},
+       "Bob 3 Elves Keep, paid Cid 50", "Bob 3 Elves Keep, paid Cid", "Bob Elves Keep",
+       "Bob Elves Keep"},
       {"rent to a human", "", 3, 3, 0, "Ann", true, false, "Bob 3 Elves Keep, paid Ann 50",
-       "Bob 3 Elves Keep, paid Ann 50", "Bob Elves Keep, paid Ann 50"},
+       "Bob 3 Elves Keep, paid Ann 50", "Bob Elves Keep, paid Ann 50",
+       "Bob Elves Keep, paid Ann 50"},
       {"bankrupt to a computer player", "", 3, 3, 0, "Cid", false, true,
        "Bob 3 Elves Keep, paid Cid 50 and is bankrupt",
-       "Bob 3 Elves Keep, paid Cid and is bankrupt", "Bob Elves Keep, paid Cid and is bankrupt"},
+       "Bob 3 Elves Keep, paid Cid and is bankrupt", "Bob Elves Keep, paid Cid and is bankrupt",
+       "Bob Elves Keep, paid Cid and is bankrupt"},
       {"bankrupt to a human", "", 3, 3, 0, "Ann", true, true,
        "Bob 3 Elves Keep, paid Ann 50 and is bankrupt",
        "Bob 3 Elves Keep, paid Ann 50 and is bankrupt",
+       "Bob Elves Keep, paid Ann 50 and is bankrupt",
        "Bob Elves Keep, paid Ann 50 and is bankrupt"},
   };
   const std::vector<std::string> names = fantasy_theme();
@@ -244,6 +249,7 @@ TEST(ComputerTurnPhrasesTest, ShorterFormsLeaveOutWhatAHumanLeastNeeds) {
     EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::full), c.full);
     EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::brief), c.brief);
     EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::tight), c.tight);
+    EXPECT_EQ(phrases::computer_turn(turn, phrases::Detail::least), c.least);
   }
 }
 
