@@ -203,10 +203,7 @@ void Narration::fortune(const phrases::Fortune& fortune) {
 }
 
 void Narration::turn_comes_to_human(const std::string& name) {
-  // The computer players' part, in as much detail as fits the eight seconds
-  // a player gives a round of four, and a second and a half more for each
-  // further computer player. The estimates count a gap after the round's last
-  // sentence too, which about makes up for what they may fall short.
+  // The computer players' part, in as much detail as fits the round's time.
   const int budget_ms = round_budget_ms();
   // The turn and the offer close the round, when they changed since told.
   const bool for_sale = offered_to(name);
@@ -243,12 +240,11 @@ void Narration::turn_comes_to_human(const std::string& name) {
 
 int Narration::round_budget_ms() const {
   // As much detail as fits the eight seconds a player gives a round of four,
-  // and a second and a half more for each further computer player. The
-  // estimates count a gap after the round's last sentence too, which about
-  // makes up for what they may fall short.
-  constexpr int kRoundBudgetMs = 8000;
-  // A little under the second and a half a further player may add: the
-  // estimate of a long sentence may fall short by a few tenths.
+  // and a second and a half more for each further computer player, from the
+  // first word to the last. Both are kept a little under: the estimate of a
+  // sentence may fall short by a few tenths, and the reader's pauses between
+  // sentences run longer than the game's clock knows while it redraws.
+  constexpr int kRoundBudgetMs = 7600;
   constexpr int kFurtherPlayerMs = 1400;
   return kRoundBudgetMs +
          kFurtherPlayerMs *
