@@ -247,14 +247,25 @@ class Orca:
         return [m.group(1).strip() for m in
                 re.finditer(r"SPEECH OUTPUT: '(.*)' ?\[?\{'established'", self.debug())]
 
-    def wait_said(self, check, what, limit=WAIT, after=0):
+    def said_within(self, check, limit, after=0):
+        """What Orca said that passes `check`, or None after `limit` s."""
         end = time.monotonic() + limit
         while time.monotonic() < end:
             for said in self.said()[after:]:
                 if check(said):
                     return said
             time.sleep(0.05)
-        fail(f"Orca did not say {what} within {limit} s; it said {self.said()[after:]!r}")
+        return None
+
+    def wait_said(self, check, what, limit=WAIT, after=0):
+        said = self.said_within(check, limit, after)
+        if said is None:
+            fail(f"Orca did not say {what} within {limit} s; it said {self.said()[after:]!r}")
+        return said
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait(WAIT)
 
     def notifications(self, day_offset):
         """Each notification Orca received from the game: when, on the
@@ -629,7 +640,13 @@ def main():
     processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                       stderr=open(os.path.join(work, "openbox.log"), "w")))
     orca = Orca()
-    orca.wait_said(lambda s: s.startswith("Screen reader on"), "that it is on")
+    if orca.said_within(lambda s: s.startswith("Screen reader on"), WAIT) is None:
+        # Now and then Orca, started in a fresh session, writes nothing at all
+        # and never comes up: a second start does.
+        log("note: Orca did not start within %d s; starting it again" % WAIT)
+        orca.stop()
+        orca = Orca()
+        orca.wait_said(lambda s: s.startswith("Screen reader on"), "that it is on")
     speaker.wait_quiet(0.5, WAIT)
 
     # ---- Games 1 and 2: Ann and three computer players.
