@@ -114,6 +114,7 @@ void Narration::move_begins(const MoveRecord& foreseen) {
   _won_news.clear();
   _round_ms = 0;
   _round_computers = computers_before_next_human(foreseen.mover);
+  _computers_moved = 0;
   _own_foreseen = foreseen;
   _offer_told.reset();
   // The offer is the mover's to take only when no other human rolls first.
@@ -169,6 +170,7 @@ void Narration::move_ended(const std::string& winner) {
   turn.move = move;
   turn.place = place;
   turn.paid_a_human = !move.creditor.empty() && is_human(move.creditor);
+  ++_computers_moved;
   if (!won.empty()) {
     _won_news = won;
   }
@@ -269,8 +271,9 @@ void Narration::tell_while_silent() {
   // the reader is free, tightly, and the rest when the turn comes back. A
   // sentence costs a pause before the next, so one turn alone waits.
   constexpr std::size_t kTurnsWorthASentence = 2;
+  // Once the last of them has moved, the round ends at once, told within its time.
   if (_round_computers <= kComputersInBudget || _computer_turns.size() < kTurnsWorthASentence ||
-      !humans_playing()) {
+      _computers_moved >= _round_computers || !humans_playing()) {
     return;
   }
   catch_up_with_player();

@@ -129,8 +129,9 @@ class Narration {
   std::optional<MoveRecord> _own_foreseen;
   // How long what was told of the round so far takes to say.
   int _round_ms = 0;
-  // The computer players who move in this round.
+  // The computer players who move in this round, and how many have moved.
   std::size_t _round_computers = 0;
+  std::size_t _computers_moved = 0;
   // A round of a human and this many computer players fits the eight seconds
   // a player gives it.
   static constexpr std::size_t kComputersInBudget = 3;
