@@ -6,29 +6,38 @@
 #include <utility>
 #include <vector>
 
+#include "window/toolkit/Language.hpp"
+
 namespace tollmark {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    R"(Usage: tollmark [OPTION]...
-A fantasy property-trading board game for several players sharing one computer.
-It opens the game's window: add players at the bottom right, then roll the dice.
+using language::fill;
+using language::translated;
 
-Options:
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-The toolkit's standard options work too, among them:
-  -platform NAME     where to show the window, e.g. xcb (X11) or wayland
-  -display DISPLAY   the X display to open (instead of $DISPLAY)
-  -geometry WxH+X+Y  the window's size and place on X11
-  -style NAME        the look of the buttons, e.g. Fusion
-
-The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
-QT_QPA_PLATFORM chooses the platform. Nothing is saved.
-See tollmark(6) for the rules.
-)";
+std::string usage() {
+  //: The answer to --help. Keep the options and the names in capitals as they
+  //: are; the columns line up in a terminal.
+  return translated(
+      "CommandLine",
+      "Usage: tollmark [OPTION]...\n"
+      "A fantasy property-trading board game for several players sharing one computer.\n"
+      "It opens the game's window: add players at the bottom right, then roll the dice.\n"
+      "\n"
+      "Options:\n"
+      "  -h, --help     show this help and exit\n"
+      "      --version  show the version and exit\n"
+      "\n"
+      "The toolkit's standard options work too, among them:\n"
+      "  -platform NAME     where to show the window, e.g. xcb (X11) or wayland\n"
+      "  -display DISPLAY   the X display to open (instead of $DISPLAY)\n"
+      "  -geometry WxH+X+Y  the window's size and place on X11\n"
+      "  -style NAME        the look of the buttons, e.g. Fusion\n"
+      "\n"
+      "The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;\n"
+      "QT_QPA_PLATFORM chooses the platform. Nothing is saved.\n"
+      "See tollmark(6) for the rules.\n");
+}
 
 enum class Value {
   kNone,          // -reverse
@@ -88,7 +97,7 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (options_ended || argument.size() < 2 || argument[0] != '-') {
-      return misuse("unexpected argument '" + std::string(argument) + "'");
+      return misuse(fill(translated("CommandLine", "unexpected argument '%1'"), {argument}));
     }
     if (argument == "--") {
       options_ended = true;
@@ -105,11 +114,11 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
     const bool joined = equals != std::string_view::npos;
     const ToolkitOption* option = find_toolkit_option(name.substr(0, equals));
     if (option == nullptr || (joined && option->value != Value::kNextOrJoined)) {
-      return misuse("unknown option '" + std::string(argument) + "'");
+      return misuse(fill(translated("CommandLine", "unknown option '%1'"), {argument}));
     }
     if (option->value != Value::kNone && !joined) {
       if (i + 1 == arguments.size()) {
-        return misuse("option '" + std::string(argument) + "' needs a value");
+        return misuse(fill(translated("CommandLine", "option '%1' needs a value"), {argument}));
       }
       ++i;
     }
@@ -125,14 +134,16 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
     case CommandLine::Action::kPlay:
       return std::nullopt;
     case CommandLine::Action::kHelp:
-      out << kUsage;
+      out << usage();
       return 0;
     case CommandLine::Action::kVersion:
       out << kProgramName << ' ' << TOLLMARK_VERSION << '\n';
       return 0;
     case CommandLine::Action::kMisuse:
       err << kProgramName << ": " << command.error << '\n'
-          << "Try '" << kProgramName << " --help' for more information.\n";
+          << fill(translated("CommandLine", "Try '%1 --help' for more information."),
+                  {kProgramName})
+          << '\n';
       return 2;
   }
   return 2;

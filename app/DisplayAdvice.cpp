@@ -4,7 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "window/toolkit/Language.hpp"
+
 namespace tollmark {
+
+using language::fill;
+using language::translated;
 
 namespace {
 
@@ -36,23 +41,27 @@ std::string display_advice(const std::string& platform, bool wayland_platform_in
   // Debian ships Qt's Wayland platform apart from the others, so it is the
   // one that can be missing while a Wayland session runs.
   if (wants_wayland && !wayland_platform_installed) {
-    ways.push_back("install qt6-wayland (Qt's Wayland platform)");
+    ways.push_back(translated("DisplayAdvice", "install qt6-wayland (Qt's Wayland platform)"));
   }
-  std::string unset;
-  if (!x11_set && may_use_x11) {
-    unset = "DISPLAY";
+  const bool x11_unset = !x11_set && may_use_x11;
+  const bool wayland_unset = !wayland_set && may_use_wayland;
+  if (x11_unset && wayland_unset) {
+    //: A way to open the window: give one of two environment variables.
+    ways.push_back(
+        fill(translated("DisplayAdvice", "set %1 or %2"), {"DISPLAY", "WAYLAND_DISPLAY"}));
+  } else if (x11_unset || wayland_unset) {
+    ways.push_back(
+        fill(translated("DisplayAdvice", "set %1"), {x11_unset ? "DISPLAY" : "WAYLAND_DISPLAY"}));
   }
-  if (!wayland_set && may_use_wayland) {
-    unset += unset.empty() ? "WAYLAND_DISPLAY" : " or WAYLAND_DISPLAY";
-  }
-  if (!unset.empty()) {
-    ways.push_back("set " + unset);
-  }
-  ways.push_back(platform.empty() ? "choose a platform with -platform or QT_QPA_PLATFORM"
-                                  : "choose another platform than " + platform);
-  std::string line;
-  for (std::size_t i = 0; i < ways.size(); ++i) {
-    line += (i == 0 ? "" : i + 1 == ways.size() ? ", or " : ", ") + ways[i];
+  ways.push_back(
+      platform.empty()
+          ? translated("DisplayAdvice", "choose a platform with -platform or QT_QPA_PLATFORM")
+          : fill(translated("DisplayAdvice", "choose another platform than %1"), {platform}));
+  // The ways, as one line: "a, b, or c".
+  std::string line = ways.front();
+  for (std::size_t i = 1; i < ways.size(); ++i) {
+    line = i + 1 == ways.size() ? fill(translated("DisplayAdvice", "%1, or %2"), {line, ways[i]})
+                                : fill(translated("DisplayAdvice", "%1, %2"), {line, ways[i]});
   }
   return line;
 }

@@ -6,9 +6,11 @@
 #include "rules/Vaultacre.hpp"
 #include "window/GuiWindow.hpp"
 #include "window/toolkit/Application.hpp"
+#include "window/toolkit/Language.hpp"
 
 int main(int argc, char** argv) {
   using namespace tollmark;
+  language::choose_from_environment();
   if (const auto status = answer_command_line(argc, argv, std::cout, std::cerr)) {
     return *status;
   }

@@ -1,14 +1,22 @@
 #include "rules/FantasyTheme.hpp"
 
+#include "rules/Translatable.hpp"
+
 namespace tollmark {
 
 std::vector<std::string> fantasy_theme() {
-  return {"Druids Camp",    "Dragons Lair",       "Elves Keep",    "Fairy Meadow",
-          "Ghouls Gate",    "Gnomes Guild",       "Goblin Cave",   "Giants Hill",
-          "Hydras Hideout", "Kobolds Stronghold", "Lichs Domain",  "Mimics Mouth",
-          "Ogres Pit",      "Skeletons Grave",    "Dwarves Mine",  "Trolls Tower",
-          "Unicorn Falls",  "Vampires Crypt",     "Wyvern Woods",  "Zombie Inn",
-          "Werewolf Ridge", "Mages Fire",         "Warlocks Cove", "Halfling Holm"};
+  return {TRANSLATABLE("Space", "Druids Camp"),    TRANSLATABLE("Space", "Dragons Lair"),
+          TRANSLATABLE("Space", "Elves Keep"),     TRANSLATABLE("Space", "Fairy Meadow"),
+          TRANSLATABLE("Space", "Ghouls Gate"),    TRANSLATABLE("Space", "Gnomes Guild"),
+          TRANSLATABLE("Space", "Goblin Cave"),    TRANSLATABLE("Space", "Giants Hill"),
+          TRANSLATABLE("Space", "Hydras Hideout"), TRANSLATABLE("Space", "Kobolds Stronghold"),
+          TRANSLATABLE("Space", "Lichs Domain"),   TRANSLATABLE("Space", "Mimics Mouth"),
+          TRANSLATABLE("Space", "Ogres Pit"),      TRANSLATABLE("Space", "Skeletons Grave"),
+          TRANSLATABLE("Space", "Dwarves Mine"),   TRANSLATABLE("Space", "Trolls Tower"),
+          TRANSLATABLE("Space", "Unicorn Falls"),  TRANSLATABLE("Space", "Vampires Crypt"),
+          TRANSLATABLE("Space", "Wyvern Woods"),   TRANSLATABLE("Space", "Zombie Inn"),
+          TRANSLATABLE("Space", "Werewolf Ridge"), TRANSLATABLE("Space", "Mages Fire"),
+          TRANSLATABLE("Space", "Warlocks Cove"),  TRANSLATABLE("Space", "Halfling Holm")};
 }
 
 }  // namespace tollmark

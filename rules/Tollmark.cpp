@@ -1,5 +1,7 @@
 #include "rules/Tollmark.hpp"
 
+#include "rules/Translatable.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
@@ -27,7 +29,7 @@ void Tollmark::create_spaces(Money go_amt, const std::vector<Money>& rent_amount
 }
 
 void Tollmark::create_go_space(Money go_amt) {
-  _spaces.push_back(std::make_unique<GoSpace>(go_amt, "GO"));
+  _spaces.push_back(std::make_unique<GoSpace>(go_amt, TRANSLATABLE("Space", "GO")));
 }
 
 void Tollmark::create_real_estate_spaces(const std::vector<Money>& rent_amounts) {

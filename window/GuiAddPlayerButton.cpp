@@ -10,8 +10,11 @@
 #include "window/Phrases.hpp"
 #include "window/ReadingPlaces.hpp"
 #include "window/TokenOutlines.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark {
+
+using language::translated;
 
 namespace {
 constexpr double kLabelPoints = 10;
@@ -35,26 +38,32 @@ GuiAddPlayerButton::GuiAddPlayerButton(Canvas& canvas, Tollmark& tollmark, GuiHu
 }
 
 void GuiAddPlayerButton::create_add_player_button() {
-  _hub.reader().name_reading_place(reading::add_player, phrases::kNewPlayer);
+  _hub.reader().name_reading_place(reading::add_player, phrases::new_player());
   create_labels();
   create_player_entry();
   create_ai_button();
   create_icon_button();
   // Last, so that Tab comes to it after the fields it takes its player from.
-  _add_button =
-      &_canvas.create_button("add player", kLabelPoints, [this] { add_player_button_press(); });
+  _add_button = &_canvas.create_button(translated("Controls", "add player"), kLabelPoints,
+                                       [this] { add_player_button_press(); });
   _add_button->place(1150, 900);
   _hub.reader().add_readable(*_add_button, reading::add_player);
 }
 
 void GuiAddPlayerButton::create_labels() {
-  _hub.reader().add_readable(_canvas.create_text(1150, 770, "ADD PLAYER:", 20),
-                             reading::add_player);
   _hub.reader().add_readable(
-      _canvas.create_text(500, 100, "(Add player's at the bottom right to begin.)"), reading::hint);
-  _canvas.create_text(1090, 800, "new player name:", kLabelPoints);
-  _canvas.create_text(1090, 820, "new player color:", kLabelPoints);
-  _canvas.create_text(1090, 880, "new player icon:", kLabelPoints);
+      _canvas.create_text(1150, 770, translated("Controls", "ADD PLAYER:"), 20),
+      reading::add_player);
+  //: The hint above the board before anyone plays.
+  _hub.reader().add_readable(
+      _canvas.create_text(500, 100,
+                          translated("Controls", "(Add player's at the bottom right to begin.)")),
+      reading::hint);
+  //: The label left of the name field; the fields' labels share a narrow column.
+  _canvas.create_text(1090, 800, translated("Controls", "new player name:"), kLabelPoints);
+  _canvas.create_text(1090, 820, translated("Controls", "new player color:"), kLabelPoints);
+  //: The label of the shape toggle (Dragon, Mage, Unicorn, Knight).
+  _canvas.create_text(1090, 880, translated("Controls", "new player icon:"), kLabelPoints);
 }
 
 void GuiAddPlayerButton::create_player_entry() {
@@ -62,21 +71,24 @@ void GuiAddPlayerButton::create_player_entry() {
   _name_entry->place(1150, 790);
   _color_entry = &_canvas.create_entry();
   _color_entry->place(1150, 810);
-  _hub.reader().add_readable(*_name_entry, reading::add_player, phrases::kNewPlayerName);
-  _hub.reader().add_readable(*_color_entry, reading::add_player, phrases::kNewPlayerColour);
+  _hub.reader().add_readable(*_name_entry, reading::add_player, phrases::new_player_name());
+  _hub.reader().add_readable(*_color_entry, reading::add_player, phrases::new_player_colour());
 }
 
 void GuiAddPlayerButton::create_ai_button() {
-  _canvas.create_text(1090, 850, "new player type:", kLabelPoints);
-  _ai_button = &_canvas.create_button("Human", kLabelPoints, [this] { set_ai(); });
+  //: The label of the toggle between a human and a computer player.
+  _canvas.create_text(1090, 850, translated("Controls", "new player type:"), kLabelPoints);
+  //: The type toggle, for a player at the keyboard.
+  _ai_button =
+      &_canvas.create_button(translated("Controls", "Human"), kLabelPoints, [this] { set_ai(); });
   _ai_button->place(1150, 835);
-  _hub.reader().add_readable(*_ai_button, reading::add_player, phrases::kNewPlayerType);
+  _hub.reader().add_readable(*_ai_button, reading::add_player, phrases::new_player_type());
 }
 
 void GuiAddPlayerButton::create_icon_button() {
-  _icon_button = &_canvas.create_button(_icon_choices[0], kLabelPoints, [this] { icon_switch(); });
+  _icon_button = &_canvas.create_button(shape_label(0), kLabelPoints, [this] { icon_switch(); });
   _icon_button->place(1150, 867);
-  _hub.reader().add_readable(*_icon_button, reading::add_player, phrases::kNewPlayerShape);
+  _hub.reader().add_readable(*_icon_button, reading::add_player, phrases::new_player_shape());
 }
 
 void GuiAddPlayerButton::add_player_button_press() {
@@ -87,10 +99,8 @@ void GuiAddPlayerButton::add_player_button_press() {
   name = _tollmark.repeated_name_check(name);
   _tollmark.create_player(name, kStartingMoney);
 
-  std::string color = _color_entry->text();
-  const bool is_option =
-      std::find(_color_options.begin(), _color_options.end(), color) != _color_options.end();
-  if (!is_option) {
+  std::string color = option_colour(_color_entry->text());
+  if (color.empty()) {
     color = pick_some_color();
   }
   create_player(name, color, get_icon());
@@ -120,10 +130,9 @@ void GuiAddPlayerButton::create_player(const std::string& name, const std::strin
   _tollmark.get_player_object(name).set_gui_element(token);
   const auto shape = std::find_if(kTokenShapes.begin(), kTokenShapes.end(),
                                   [&](const TokenShape& s) { return s.key == shape_key; });
-  const std::string icon =
-      shape == kTokenShapes.end()
-          ? shape_key
-          : _icon_choices[static_cast<std::size_t>(shape - kTokenShapes.begin())];
+  const std::string icon = shape == kTokenShapes.end()
+                               ? shape_key
+                               : shape_label(static_cast<int>(shape - kTokenShapes.begin()));
   _hub.reader().add_readable(token, reading::board);
   _hub.get_narration().add_token(name, icon);
   move_player_to_go_space(token);
@@ -139,7 +148,13 @@ void GuiAddPlayerButton::move_player_to_go_space(ItemId token) {
 }
 
 void GuiAddPlayerButton::set_ai() {
-  _ai_button->set_label(_ai_bool ? "Human" : " AI ");
+  if (_ai_bool) {
+    _ai_button->set_label(translated("Controls", "Human"));
+  } else {
+    //: The type toggle, for a computer player; the spaces keep the short word
+    //: clear of the button's edges.
+    _ai_button->set_label(translated("Controls", " AI "));
+  }
   _ai_bool = !_ai_bool;
 }
 
@@ -151,11 +166,24 @@ void GuiAddPlayerButton::ai_player_check(const std::string& name) {
 
 void GuiAddPlayerButton::icon_switch() {
   _cur_icon = (_cur_icon + 1) % static_cast<int>(_icon_choices.size());
-  _icon_button->set_label(_icon_choices[static_cast<std::size_t>(_cur_icon)]);
+  _icon_button->set_label(shape_label(_cur_icon));
 }
 
 std::string GuiAddPlayerButton::get_icon() const {
   return std::string(kTokenShapes[static_cast<std::size_t>(_cur_icon)].key);
+}
+
+std::string GuiAddPlayerButton::option_colour(const std::string& typed) {
+  for (const char* colour : _color_options) {
+    if (typed == colour || typed == translated("Colour", colour)) {
+      return colour;
+    }
+  }
+  return "";
+}
+
+std::string GuiAddPlayerButton::shape_label(int index) {
+  return translated("Shape", _icon_choices[static_cast<std::size_t>(index)]);
 }
 
 void GuiAddPlayerButton::take_keyboard_from(PushButton& holder) {

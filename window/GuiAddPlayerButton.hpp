@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "rules/Translatable.hpp"
 #include "rules/Vaultacre.hpp"
 #include "window/toolkit/Canvas.hpp"
 
@@ -51,14 +52,24 @@ class GuiAddPlayerButton {
   Tollmark& _tollmark;
   Entry* _name_entry = nullptr;
   Entry* _color_entry = nullptr;
+  // The colours in English, as the canvas knows them; a player may type them
+  // in their own language too.
   static constexpr std::array<const char*, 11> _color_options = {
-      "red",    "blue",  "purple", "green", "yellow", "pink",
-      "orange", "black", "white",  "cyan",  "brown"};
+      TRANSLATABLE("Colour", "red"),    TRANSLATABLE("Colour", "blue"),
+      TRANSLATABLE("Colour", "purple"), TRANSLATABLE("Colour", "green"),
+      TRANSLATABLE("Colour", "yellow"), TRANSLATABLE("Colour", "pink"),
+      TRANSLATABLE("Colour", "orange"), TRANSLATABLE("Colour", "black"),
+      TRANSLATABLE("Colour", "white"),  TRANSLATABLE("Colour", "cyan"),
+      TRANSLATABLE("Colour", "brown")};
   PushButton* _icon_button = nullptr;
   int _cur_icon = 0;
   // The labels of kTokenShapes, in its order.
-  static constexpr std::array<const char*, 4> _icon_choices = {"Dragon", "Mage", "Unicorn",
-                                                               "Knight"};
+  static constexpr std::array<const char*, 4> _icon_choices = {
+      TRANSLATABLE("Shape", "Dragon"), TRANSLATABLE("Shape", "Mage"),
+      TRANSLATABLE("Shape", "Unicorn"), TRANSLATABLE("Shape", "Knight")};
+  // The typed colour as the canvas knows it, or "" when it is none of the options.
+  static std::string option_colour(const std::string& typed);
+  static std::string shape_label(int index);
   PushButton* _ai_button = nullptr;
   bool _ai_bool = false;
   PushButton* _add_button = nullptr;

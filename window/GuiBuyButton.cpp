@@ -5,6 +5,7 @@
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
 #include "window/ReadingPlaces.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark {
 
@@ -21,7 +22,8 @@ GuiBuyButton::GuiBuyButton(Canvas& canvas, Tollmark& tollmark, GuiHub& hub)
 
 void GuiBuyButton::buy_button() {
   _buy_button_outline = _canvas.create_rectangle(1040, 460, 1240, 545, {.fill = "red"});
-  _button = &_canvas.create_button("Buy Property", 20, [this] { buy_button_press(); });
+  _button = &_canvas.create_button(language::translated("Controls", "Buy Property"), 20,
+                                   [this] { buy_button_press(); });
   _button->place(kShownX, kButtonY);
   _hub.reader().add_readable(*_button, reading::buy);
 }

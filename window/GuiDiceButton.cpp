@@ -6,6 +6,7 @@
 #include "window/GuiHub.hpp"
 #include "window/Narration.hpp"
 #include "window/ReadingPlaces.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark {
 
@@ -22,8 +23,9 @@ GuiDiceButton::GuiDiceButton(Canvas& canvas, GuiHub& hub) : _canvas(canvas), _hu
 void GuiDiceButton::create_dice() {
   _canvas.create_rectangle(1200, 175, 1250, 225,
                            {.fill = "white", .outline = "black", .width = 6.75});
-  _dice_button = &_canvas.create_button("roll dice", 20, [this] { roll_dice(); });
-  _dice_text = _canvas.create_text(1224, 202, std::to_string(_dice_num), 40);
+  _dice_button = &_canvas.create_button(language::translated("Controls", "roll dice"), 20,
+                                        [this] { roll_dice(); });
+  _dice_text = _canvas.create_text(1224, 202, language::number(_dice_num), 40);
   _hub.reader().add_readable(_dice_text, reading::die);
   _hub.get_narration().describe_die(_dice_text, _dice_num);
   _hub.reader().add_readable(*_dice_button, reading::die);
@@ -32,7 +34,7 @@ void GuiDiceButton::create_dice() {
 
 void GuiDiceButton::roll_dice() {
   _dice_num = _hub.random().uniform(kDieLowest, kDieHighest);
-  _canvas.set_text(_dice_text, std::to_string(_dice_num));
+  _canvas.set_text(_dice_text, language::number(_dice_num));
   _hub.get_narration().describe_die(_dice_text, _dice_num);
   _hub.get_logic().move_player(_dice_num);
 }

@@ -10,6 +10,7 @@
 #include "window/GuiPlayerMovement.hpp"
 #include "window/GuiStatWindow.hpp"
 #include "window/Narration.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark {
 
@@ -205,7 +206,8 @@ bool GuiGameLogic::play_one_ai_turn() {
   } catch (...) {
     // A failed turn ends where it failed and play goes on from what it left.
     _ai_turn_waiting = false;
-    _hub.top().report_current_failure("a computer turn of '" + _cur_player_name + "' failed");
+    _hub.top().report_current_failure(language::fill(
+        language::translated("Failures", "a computer turn of '%1' failed"), {_cur_player_name}));
   }
   return false;
 }

@@ -20,7 +20,7 @@ GuiHub::GuiHub(TopLevel& master, RandomSource& random, Tollmark& tollmark)
       _reader(std::make_unique<ScreenReader>(*_canvas)),
       _tollmark(tollmark),
       _narration(std::make_unique<Narration>(*_reader, master, _tollmark)) {
-  _reader->set_reading_name(phrases::kPlayingArea);
+  _reader->set_reading_name(phrases::playing_area());
   create_game_board();
   _stats = std::make_unique<GuiStatWindow>(*_canvas, *_reader, _tollmark);
   _add_button = std::make_unique<GuiAddPlayerButton>(*_canvas, _tollmark, *this);

@@ -1,6 +1,7 @@
 #include "window/GuiLookups.hpp"
 
 #include "window/toolkit/Canvas.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark {
 
@@ -25,6 +26,11 @@ std::string get_cur_player_color(const Canvas& canvas, Tollmark& tollmark,
                                  const std::string& cur_player) {
   const std::optional<ItemId> token = tollmark.get_player_object(cur_player).get_gui_element();
   return token ? canvas.fill(*token) : std::string();
+}
+
+std::string space_name(const GameSpace& space) {
+  // The rules name it in English, which is also its key in the catalogue.
+  return language::translated("Space", space.get_name().c_str());
 }
 
 }  // namespace tollmark

@@ -20,5 +20,7 @@ std::vector<std::string> get_players_as_list(Tollmark& tollmark);
 // A player's colour is held nowhere but in the fill of its token.
 std::string get_cur_player_color(const Canvas& canvas, Tollmark& tollmark,
                                  const std::string& cur_player);
+// A space's name as the player reads it, in the player's language.
+std::string space_name(const GameSpace& space);
 
 }  // namespace tollmark

@@ -4,6 +4,7 @@
 #include "window/GuiLookups.hpp"
 #include "window/Phrases.hpp"
 #include "window/ReadingPlaces.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark {
 
@@ -19,7 +20,7 @@ constexpr std::size_t kShortNameLength = 7;
 
 GuiSpaces::GuiSpaces(Canvas& canvas, ScreenReader& reader, Tollmark& tollmark)
     : _canvas(canvas), _reader(reader), _spaces(get_spaces(tollmark)) {
-  _reader.name_reading_place(reading::board, phrases::kBoard);
+  _reader.name_reading_place(reading::board, phrases::board());
   create_spaces();
   set_game_space_colors();
   set_go_space_color();
@@ -55,14 +56,20 @@ std::pair<ItemId, ItemId> GuiSpaces::build_space_obj_tuple(int index, double ulc
 
 std::string GuiSpaces::build_space_text(int index) const {
   const GameSpace& space = *_spaces[static_cast<std::size_t>(index)];
-  const std::string number = std::to_string(index + 1);
+  using language::number;
+  const std::string place = number(index + 1);
   if (index == 0) {
     const auto& go = static_cast<const GoSpace&>(space);
-    return number + "\nGO\nCollect: " + std::to_string(go.get_payout());
+    //: The GO tile: %1 its number on the board, %2 its name, %3 what it pays.
+    return language::fill(language::translated("Tile", "%1\n%2\nCollect: %3"),
+                          {place, space_name(space), number(go.get_payout())});
   }
-  return number + "\n" + space.get_name().substr(0, kShortNameLength) +
-         "\nrent:" + std::to_string(space.get_rent().value_or(0)) +
-         "\nprice:" + std::to_string(space.get_purchase_amt().value_or(0));
+  //: A tile: %1 its number on the board, %2 the first letters of its name,
+  //: %3 its rent, %4 its price. The tile is small: keep the words short.
+  return language::fill(
+      language::translated("Tile", "%1\n%2\nrent:%3\nprice:%4"),
+      {place, language::first_characters(space_name(space), kShortNameLength),
+       number(space.get_rent().value_or(0)), number(space.get_purchase_amt().value_or(0))});
 }
 
 std::pair<double, double> GuiSpaces::determine_space_location(int index, double my_dir,

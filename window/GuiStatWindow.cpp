@@ -5,6 +5,7 @@
 #include "window/GuiLookups.hpp"
 #include "window/Palette.hpp"
 #include "window/ReadingPlaces.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark {
 
@@ -17,7 +18,8 @@ constexpr double kKeySpacing = 25;
 constexpr double kKeyShift = -10;
 
 std::string money_text(std::optional<Money> amount) {
-  return amount ? std::to_string(*amount) : "None";
+  //: No amount: GO has neither rent nor price.
+  return amount ? language::number(*amount) : language::translated("Stats", "None");
 }
 }  // namespace
 
@@ -31,7 +33,8 @@ void GuiStatWindow::create_window() {
                            {.fill = _dusty_blue, .outline = "black", .width = 13.5});
   _cur_stat_outline = _canvas.create_rectangle(1030, 320, 1310, 420);
   _cur_player_color = _canvas.create_rectangle(1030, 320, 1310, 347);
-  const ItemId heading = _canvas.create_text(1160, 300, "Current Player:", 20);
+  const ItemId heading =
+      _canvas.create_text(1160, 300, language::translated("Stats", "Current Player:"), 20);
   _cur_stat_window = _canvas.create_text(1160, 370, "", 15);
   const std::string all_stats = set_all_stat();
   _all_stat_window = _canvas.create_text(1160, 675, all_stats, 15);
@@ -104,7 +107,10 @@ const std::string& GuiStatWindow::set_all_stat() {
 }
 
 std::string GuiStatWindow::stat_line(const Player& player) {
-  return player.get_name() + ": " + std::to_string(player.get_balance()) + "$\n";
+  //: A line of the money list: %1 the player, %2 the money.
+  return language::fill(language::translated("Stats", "%1: %2$"),
+                        {player.get_name(), language::number(player.get_balance())}) +
+         "\n";
 }
 
 void GuiStatWindow::rewrite_stat_line(std::size_t index, const Player& player) {
@@ -131,10 +137,15 @@ void GuiStatWindow::show_cur_player_stats(const std::string& cur_player_name) {
   const GameSpace& space = *spaces[static_cast<std::size_t>(pos)];
   _canvas.set_fill(*_cur_stat_outline, _canvas.fill(*space.get_gui_element()));
 
-  _canvas.set_text(*_cur_stat_window,
-                   cur_player_name + ": " + std::to_string(money) + "$\nLocation: " +
-                       space.get_name() + "\n-- Rent: " + money_text(space.get_rent()) +
-                       "$ --\n-- Buy: " + money_text(space.get_purchase_amt()) + "$ --");
+  //: The current player: %1 the name, %2 the money, %3 the space the player
+  //: stands on, %4 its rent and %5 its price ("None" for GO).
+  _canvas.set_text(
+      *_cur_stat_window,
+      language::fill(language::translated("Stats",
+                                          "%1: %2$\nLocation: %3\n-- Rent: "
+                                          "%4$ --\n-- Buy: %5$ --"),
+                     {cur_player_name, language::number(money), space_name(space),
+                      money_text(space.get_rent()), money_text(space.get_purchase_amt())}));
   _canvas.set_fill(*_cur_player_color, color);
   set_all_stat();
 }

@@ -38,7 +38,7 @@ Narration::Narration(ScreenReader& reader, TopLevel& top, Tollmark& tollmark)
 
 std::string Narration::space_reading(const GameSpace& space) const {
   if (!space.get_purchase_amt()) {
-    return phrases::go_reading(space.get_name(), _tollmark.get_go_space().get_payout());
+    return phrases::go_reading(tollmark::space_name(space), _tollmark.get_go_space().get_payout());
   }
   const OwnerRef owner = space.get_owner();
   return phrases::space_reading(with_terms(space), owner ? owner->get().get_name() : "");
@@ -58,8 +58,9 @@ std::string Narration::current_player_reading(const std::string& name) const {
 
 std::string Narration::with_terms(const GameSpace& space) {
   const std::optional<Money> price = space.get_purchase_amt();
-  return price ? phrases::with_terms(space.get_name(), space.get_rent().value_or(0), *price)
-               : space.get_name();
+  return price ? phrases::with_terms(tollmark::space_name(space), space.get_rent().value_or(0),
+                                     *price)
+               : tollmark::space_name(space);
 }
 
 void Narration::describe_board(const std::vector<std::string>& players) {
@@ -181,15 +182,15 @@ void Narration::move_ended(const std::string& winner) {
 void Narration::purchase(const std::string& buyer) {
   const Player& player = get_players(_tollmark).at(buyer);
   const GameSpace& space = _tollmark.get_game_space_object(player.get_position());
-  note(phrases::purchase_line(buyer, space.get_name(), space.get_purchase_amt().value_or(0),
-                              player.get_balance()));
+  note(phrases::purchase_line(buyer, tollmark::space_name(space),
+                              space.get_purchase_amt().value_or(0), player.get_balance()));
   if (is_human(buyer)) {
-    tell(phrases::purchase(buyer, space.get_name(), player.get_balance()));
+    tell(phrases::purchase(buyer, tollmark::space_name(space), player.get_balance()));
     return;
   }
   phrases::ComputerTurn& turn = _computer_turns.emplace_back();
   turn.player = buyer;
-  turn.bought = space.get_name();
+  turn.bought = tollmark::space_name(space);
   keep_pace();
 }
 
@@ -335,7 +336,7 @@ std::string Narration::standing() const {
 // ---- Helpers -----------------------------------------------------------------
 
 std::string Narration::space_name(int position) const {
-  return _tollmark.get_game_space_object(position).get_name();
+  return tollmark::space_name(_tollmark.get_game_space_object(position));
 }
 
 bool Narration::is_human(const std::string& name) const {

@@ -1,13 +1,37 @@
 #include "window/Phrases.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark::phrases {
 
 namespace {
 
+using language::fill;
+using language::translated;
+
 std::string money(Money amount) {
-  return std::to_string(amount);
+  return language::number(amount);
+}
+
+// The count that chooses a plural form.
+int count(std::size_t n) {
+  return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
+}
+
+int count(Money n) {
+  return static_cast<int>(std::clamp<Money>(n, 0, std::numeric_limits<int>::max()));
+}
+
+// Two clauses of one sentence, or two items of a list.
+std::string list_of(const std::string& first, const std::string& next) {
+  //: Joins two clauses of a sentence or two items of a list.
+  return fill(translated("Phrases", "%1, %2"), {first, next});
 }
 
 // The letters a number is spoken with: 375 is "three hundred seventy five".
@@ -45,61 +69,114 @@ std::size_t spoken_length(long long number) {
 
 }  // namespace
 
+std::string playing_area() {
+  return translated("Phrases", "playing area");
+}
+
+std::string board() {
+  return translated("Phrases", "board");
+}
+
+std::string new_player() {
+  //: The add-player panel, as a screen reader names it.
+  return translated("Phrases", "new player");
+}
+
+std::string new_player_name() {
+  return translated("Phrases", "new player name");
+}
+
+std::string new_player_colour() {
+  return translated("Phrases", "new player color");
+}
+
+std::string new_player_type() {
+  //: Whether the new player is a human or a computer player.
+  return translated("Phrases", "new player type");
+}
+
+std::string new_player_shape() {
+  //: The shape of the new player's token: a dragon, a mage, a unicorn or a knight.
+  return translated("Phrases", "new player icon");
+}
+
 std::string go_reading(const std::string& name, Money payout) {
-  return name + ", collect " + money(payout) + " on passing";
+  //: The GO space, read out: %1 is its name, %2 what it pays.
+  return fill(translated("Phrases", "%1, collect %2 on passing"), {name, money(payout)});
 }
 
 std::string with_terms(const std::string& name, Money rent, Money price) {
-  return name + ", rent " + money(rent) + ", price " + money(price);
+  //: A space, read out: %1 its name, %2 its rent, %3 its price.
+  return fill(translated("Phrases", "%1, rent %2, price %3"), {name, money(rent), money(price)});
 }
 
 std::string space_reading(const std::string& with_terms, const std::string& owner) {
-  return with_terms + (owner.empty() ? ", free" : ", owned by " + owner);
+  //: %1 is a space with its rent and price; no one owns it.
+  return owner.empty() ? fill(translated("Phrases", "%1, free"), {with_terms})
+                       //: %1 is a space with its rent and price, %2 its owner.
+                       : fill(translated("Phrases", "%1, owned by %2"), {with_terms, owner});
 }
 
 std::string token_reading(const std::string& name, const std::string& shape,
                           const std::string& place, bool bankrupt) {
-  std::string reading = name;
-  if (!shape.empty()) {
-    reading += ", " + shape;
+  if (shape.empty()) {
+    //: A player's token: %1 the player, %2 the space it stands on.
+    return bankrupt ? fill(translated("Phrases", "%1, on %2, bankrupt"), {name, place})
+                    : fill(translated("Phrases", "%1, on %2"), {name, place});
   }
-  reading += ", on " + place;
-  return bankrupt ? reading + ", bankrupt" : reading;
+  //: A player's token: %1 the player, %2 its shape (Dragon, Mage...), %3 the
+  //: space it stands on.
+  return bankrupt ? fill(translated("Phrases", "%1, %2, on %3, bankrupt"), {name, shape, place})
+                  : fill(translated("Phrases", "%1, %2, on %3"), {name, shape, place});
 }
 
 std::string die_reading(int face) {
-  return "die, " + std::to_string(face);
+  //: The die, read out with the face it shows.
+  return fill(translated("Phrases", "die, %1"), {money(face)});
 }
 
 std::string current_player_reading(const std::string& name, Money balance,
                                    const std::string& place) {
-  return name + ", " + money(balance) + " dollars, on " + place;
+  //: The current player: %1 the name, %n the money, %2 the space the player
+  //: stands on, with its rent and price.
+  return fill(translated("Phrases", "%1, %n dollars, on %2", nullptr, count(balance)),
+              {name, place});
 }
 
 std::string recent_moves_name() {
-  return "recent moves, newest first";
+  return translated("Phrases", "recent moves, newest first");
 }
 
 std::string joined(const std::string& name, bool human) {
-  return sentence({name + " joined", human ? "human" : "computer"}) + " " +
-         sentence({name + "'s turn"});
+  return sentence({fill(translated("Phrases", "%1 joined"), {name}),
+                   //: The kind of player who joined.
+                   human ? translated("Phrases", "human")
+                         //: The kind of player who joined.
+                         : translated("Phrases", "computer")}) +
+         " " + sentence({fill(translated("Phrases", "%1's turn"), {name})});
 }
 
 std::string has_won(const std::string& winner) {
-  return winner + " has won the game";
+  return fill(translated("Phrases", "%1 has won the game"), {winner});
 }
 
 std::string bankruptcy(const std::string& name, const std::string& creditor, Money rent) {
-  return name + " paid " + creditor + " " + money(rent) + " and is bankrupt";
+  //: %1 paid all that was left, %3, to %2.
+  return fill(translated("Phrases", "%1 paid %2 %3 and is bankrupt"),
+              {name, creditor, money(rent)});
 }
 
 std::string purchase_line(const std::string& buyer, const std::string& space, Money price,
                           Money balance) {
-  return buyer + " bought " + space + " for " + money(price) + ", has " + money(balance);
+  //: %1 the buyer, %2 the space, %3 its price, %4 the money the buyer has left.
+  return fill(translated("Phrases", "%1 bought %2 for %3, has %4"),
+              {buyer, space, money(price), money(balance)});
 }
 
 std::string purchase(const std::string& buyer, const std::string& space, Money balance) {
-  return sentence({buyer + " bought " + space, "has " + money(balance)});
+  //: %1 the buyer, %2 the space, %3 the money the buyer has left.
+  return sentence(
+      {fill(translated("Phrases", "%1 bought %2, has %3"), {buyer, space, money(balance)})});
 }
 
 std::string turn(const std::string& name, bool for_sale) {
@@ -107,14 +184,17 @@ std::string turn(const std::string& name, bool for_sale) {
 }
 
 std::vector<std::string> turn_parts(const std::string& name, bool for_sale) {
-  return {name + "'s turn", for_sale ? "for sale" : ""};
+  std::vector<std::string> parts = {fill(translated("Phrases", "%1's turn"), {name})};
+  //: The space the player stands on can be bought.
+  parts.push_back(for_sale ? translated("Phrases", "for sale") : "");
+  return parts;
 }
 
 std::string recent_moves(const std::vector<std::string>& newest_last) {
   if (newest_last.empty()) {
-    return "No moves yet.";
+    return translated("Phrases", "No moves yet.");
   }
-  std::string said = "Recent moves, newest first.";
+  std::string said = translated("Phrases", "Recent moves, newest first.");
   for (auto line = newest_last.rbegin(); line != newest_last.rend(); ++line) {
     said.append(" ").append(sentence({*line}));
   }
@@ -123,9 +203,9 @@ std::string recent_moves(const std::vector<std::string>& newest_last) {
 
 std::string last_round(const std::vector<std::string>& oldest_first) {
   if (oldest_first.empty()) {
-    return "No moves yet.";
+    return translated("Phrases", "No moves yet.");
   }
-  std::string said = "Last round.";
+  std::string said = translated("Phrases", "Last round.");
   for (const std::string& line : oldest_first) {
     said.append(" ").append(sentence({line}));
   }
@@ -133,24 +213,32 @@ std::string last_round(const std::vector<std::string>& oldest_first) {
 }
 
 std::string keys_description(const std::string& key) {
-  return key + " repeats the last round, " + key + " again the recent moves";
+  //: %1 is the key (F2): once for the last round, twice for the recent moves.
+  return fill(translated("Phrases", "%1 repeats the last round, %1 again the recent moves"), {key});
 }
 
 std::string standing(const std::vector<std::string>& leaders, Money balance) {
-  return names(leaders) + (leaders.size() > 1 ? " lead with " : " leads with ") + money(balance);
+  //: %1 the leading player, or the players tied in the lead (%n of them),
+  //: %2 their money.
+  return fill(translated("Phrases", "%1 leads with %2", nullptr, count(leaders.size())),
+              {names(leaders), money(balance)});
 }
 
 std::string closing() {
-  return "The game is over, the window closes.";
+  return translated("Phrases", "The game is over, the window closes.");
 }
 
 std::string names(const std::vector<std::string>& names) {
   std::string said;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) {
-      said += i + 1 == names.size() ? " and " : ", ";
+    if (i == 0) {
+      said = names[i];
+    } else if (i + 1 == names.size()) {
+      //: The last two of a list of names.
+      said = fill(translated("Phrases", "%1 and %2"), {said, names[i]});
+    } else {
+      said = list_of(said, names[i]);
     }
-    said += names[i];
   }
   return said;
 }
@@ -161,27 +249,36 @@ std::string sentence(const std::vector<std::string>& parts) {
     if (part.empty()) {
       continue;
     }
-    if (!said.empty()) {
-      said += ", ";
-    }
-    said += part;
+    said = said.empty() ? part : list_of(said, part);
   }
   if (said.empty()) {
     return said;
   }
   said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
-  return said + ".";
+  //: The end of a sentence.
+  return fill(translated("Phrases", "%1."), {said});
 }
 
 namespace {
 
 // The rent a move paid, as told: a human's money always with its amount.
 std::string rent_paid(const MoveRecord& move, bool with_amount) {
-  std::string said = "paid " + move.creditor;
-  if (with_amount) {
-    said += " " + money(move.rent);
+  const std::string rent = money(move.rent);
+  if (move.bankrupt) {
+    //: Said after a roll: paid %1 all that was left, %2.
+    return with_amount
+               ? fill(translated("Phrases", "paid %1 %2 and is bankrupt"), {move.creditor, rent})
+               : fill(translated("Phrases", "paid %1 and is bankrupt"), {move.creditor});
   }
-  return move.bankrupt ? said + " and is bankrupt" : said;
+  //: Said after a roll: paid %1 the rent %2.
+  return with_amount ? fill(translated("Phrases", "paid %1 %2"), {move.creditor, rent})
+                     : fill(translated("Phrases", "paid %1"), {move.creditor});
+}
+
+// A roll: "Ann 4 Fairy Meadow".
+std::string named_landing(const std::string& mover, int die, const std::string& place) {
+  //: A roll, said shortly: %1 the player, %2 the die, %3 where the player landed.
+  return fill(translated("Phrases", "%1 %2 %3"), {mover, money(die), place});
 }
 
 }  // namespace
@@ -190,18 +287,27 @@ std::string own_move(const MoveRecord& move, const std::string& place, bool with
                      bool for_sale) {
   // No comma inside the landing: each costs a pause, and the words still fall
   // into place, the die between the name and the place.
-  std::vector<std::string> parts = {(with_name || move.bankrupt ? move.mover + " " : "") +
-                                    std::to_string(move.die) + " " + place};
+  std::vector<std::string> parts = {
+      with_name || move.bankrupt
+          ? named_landing(move.mover, move.die, place)
+          //: The listening player's own roll, said shortly: %1 the die, %2 where
+          //: the player landed.
+          : fill(translated("Phrases", "%1 %2", "die, place"), {money(move.die), place})};
   if (move.go_payout > 0) {
-    parts.push_back("plus " + money(move.go_payout));
+    //: The GO payout of a roll.
+    parts.push_back(fill(translated("Phrases", "plus %1"), {money(move.go_payout)}));
   }
   if (!move.creditor.empty()) {
     parts.push_back(rent_paid(move, true));
   }
   if (for_sale) {
     // Straight after the place it needs no pause: "4 Fairy Meadow for sale".
-    std::string& last = parts.size() == 1 ? parts.front() : parts.emplace_back();
-    last += last.empty() ? "for sale" : " for sale";
+    if (parts.size() == 1) {
+      //: %1 is a roll (the die and the place); the place can be bought.
+      parts.front() = fill(translated("Phrases", "%1 for sale"), {parts.front()});
+    } else {
+      parts.push_back(translated("Phrases", "for sale"));
+    }
   }
   return sentence(parts);
 }
@@ -209,42 +315,59 @@ std::string own_move(const MoveRecord& move, const std::string& place, bool with
 std::string computer_turn(const ComputerTurn& turn, Detail detail) {
   const bool brief = detail != Detail::full;
   const bool tight = detail == Detail::tight || detail == Detail::least;
+  const bool bought = !turn.bought.empty() && detail != Detail::least;
   if (detail == Detail::least && !turn.moved) {
     return "";  // a purchase alone, left to the recent moves
   }
-  std::string said = turn.player;
-  if (!turn.bought.empty() && detail != Detail::least) {
-    said += brief ? " buys" : " buys " + turn.bought;
-    if (!turn.moved) {
-      return said;
-    }
-    said += ",";
+  if (bought && !turn.moved) {
+    //: A computer player bought %2 where it stood.
+    return brief ? fill(translated("Phrases", "%1 buys"), {turn.player})
+                 : fill(translated("Phrases", "%1 buys %2"), {turn.player, turn.bought});
   }
   const MoveRecord& move = turn.move;
+  const std::string die = money(move.die);
+  std::string said;
   // Told tightly, the die is left out: the place says where the player went.
   // After a purchase a word keeps the place from sounding like what was bought.
   if (!tight) {
-    said += " " + std::to_string(move.die) + " " + turn.place;
+    if (!bought) {
+      said = named_landing(turn.player, move.die, turn.place);
+    } else if (brief) {
+      //: A computer player bought where it stood, then rolled %2 to %3.
+      said = fill(translated("Phrases", "%1 buys, %2 %3"), {turn.player, die, turn.place});
+    } else {
+      //: A computer player bought %2, then rolled %3 to %4.
+      said = fill(translated("Phrases", "%1 buys %2, %3 %4"),
+                  {turn.player, turn.bought, die, turn.place});
+    }
+  } else if (bought) {
+    //: A computer player bought where it stood, then went to %2.
+    said = fill(translated("Phrases", "%1 buys, then %2"), {turn.player, turn.place});
   } else {
-    said +=
-        turn.bought.empty() || detail == Detail::least ? " " + turn.place : " then " + turn.place;
+    //: A computer player's roll, said tightly: %1 the player, %2 where it landed.
+    said = fill(translated("Phrases", "%1 %2", "player, place"), {turn.player, turn.place});
   }
   if (move.go_payout > 0 && !brief) {
-    said += ", plus " + money(move.go_payout);
+    said = list_of(said, fill(translated("Phrases", "plus %1"), {money(move.go_payout)}));
   }
   const bool rent_told = turn.paid_a_human || move.bankrupt || !tight;
   if (!move.creditor.empty() && rent_told) {
-    said += ", " + rent_paid(move, turn.paid_a_human || !brief);
+    said = list_of(said, rent_paid(move, turn.paid_a_human || !brief));
   }
   return said;
 }
 
 std::string fortune(const Fortune& fortune, Money award, Money left_with) {
-  const std::string said = fortune.winner + " gets a fortune of " + money(award);
-  return fortune.left.empty()
-             ? said
-             : said + ", " + names(fortune.left) + (fortune.left.size() > 1 ? " are" : " is") +
-                   " left with " + money(left_with);
+  //: The award of the game's end: %1 the player, %2 the amount.
+  const std::string said =
+      fill(translated("Phrases", "%1 gets a fortune of %2"), {fortune.winner, money(award)});
+  if (fortune.left.empty()) {
+    return said;
+  }
+  //: %1 the players (%n of them) whose money was cut to %2.
+  return list_of(
+      said, fill(translated("Phrases", "%1 is left with %2", nullptr, count(fortune.left.size())),
+                 {names(fortune.left), money(left_with)}));
 }
 
 std::vector<std::string> fortunes(const std::vector<Fortune>& fortunes, Money award,
@@ -255,69 +378,141 @@ std::vector<std::string> fortunes(const std::vector<Fortune>& fortunes, Money aw
     for (const Fortune& each : fortunes) {
       winners.push_back(each.winner);
     }
-    parts.push_back("fortunes to " + names(winners) +
-                    " in turn, each time all others with money left with " + money(left_with));
+    //: Several awards in one round: %1 the players who got them, one after
+    //: the other; each time every other player with money was cut to %2.
+    parts.push_back(fill(translated("Phrases",
+                                    "fortunes to %1 in turn, each time all others with money left "
+                                    "with %2"),
+                         {names(winners), money(left_with)}));
     return parts;
   }
   for (const Fortune& each : fortunes) {
     if (detail == Detail::full) {
       parts.push_back(fortune(each, award, left_with));
+    } else if (each.left.empty()) {
+      //: The award of the game's end, said shortly.
+      parts.push_back(fill(translated("Phrases", "fortune to %1"), {each.winner}));
     } else {
-      std::string said = "fortune to " + each.winner;
-      if (!each.left.empty()) {
-        said += ", " + names(each.left) + " left with " + money(left_with);
-      }
-      parts.push_back(said);
+      //: The award of the game's end, said shortly: %1 got it, %2 were cut to %3.
+      parts.push_back(fill(translated("Phrases", "fortune to %1, %2 left with %3"),
+                           {each.winner, names(each.left), money(left_with)}));
     }
   }
   return parts;
 }
 
 std::string move_line(const MoveRecord& move, const std::string& place, Money money_after) {
-  std::string line = move.mover + " rolled " + std::to_string(move.die) + " to " + place;
+  //: A roll, in the recent moves: %1 the player, %2 the die, %3 where it landed.
+  std::string line =
+      fill(translated("Phrases", "%1 rolled %2 to %3"), {move.mover, money(move.die), place});
   if (move.go_payout > 0) {
-    line += ", collected " + money(move.go_payout) + " at GO";
+    line =
+        list_of(line, fill(translated("Phrases", "collected %1 at GO"), {money(move.go_payout)}));
   }
   if (!move.creditor.empty()) {
-    line += ", paid " + money(move.rent) + " rent to " + move.creditor;
+    //: %1 the rent, %2 the player it was paid to.
+    line = list_of(
+        line, fill(translated("Phrases", "paid %1 rent to %2"), {money(move.rent), move.creditor}));
   }
-  return line + (move.bankrupt ? " and is bankrupt" : ", has " + money(money_after));
+  //: %1 is a roll in the recent moves, the player's whole money paid as rent.
+  return move.bankrupt ? fill(translated("Phrases", "%1 and is bankrupt"), {line})
+                       //: Ends a roll in the recent moves: %1 the money the player has after it.
+                       : list_of(line, fill(translated("Phrases", "has %1"), {money(money_after)}));
 }
 
+namespace {
+
+// How a screen reader's default voice speaks a language, fitted to what it
+// said of the game's own sentences, timed from the first sound to the last:
+// the time per letter, numbers spelled out, and a pause at each comma and
+// full stop but the last. Between two sentences it is silent a little over
+// half a second.
+struct Voice {
+  int ms_per_100_letters;
+  int comma_ms;
+  int stop_ms;
+  int gap_ms;
+  // A number's spoken letters, against its English words.
+  int number_percent;
+};
+
+Voice voice_of(const std::string& language) {
+  // English was timed through the screen reader and its speech server; the
+  // others against English in the same synthesiser.
+  if (language == "de")
+    return {5350, 270, 325, 530, 100};
+  if (language == "fr")
+    return {5350, 270, 325, 530, 100};
+  if (language == "es")
+    return {5350, 270, 325, 530, 100};
+  if (language == "ar")
+    return {5350, 270, 325, 530, 100};
+  return {5350, 270, 325, 530, 100};
+}
+
+// The value of the digit that starts `text` at `i`, and its length in bytes:
+// ASCII digits and the Arabic ones.
+std::pair<int, std::size_t> digit_at(const std::string& text, std::size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  if (c >= '0' && c <= '9') {
+    return {c - '0', 1};
+  }
+  if (c == 0xD9 && i + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (next >= 0xA0 && next <= 0xA9) {
+      return {next - 0xA0, 2};
+    }
+  }
+  return {-1, 0};
+}
+
+// The length of a thousands separator at `i` ("1.000", "1 000", "١٬٠٠٠").
+std::size_t separator_at(const std::string& text, std::size_t i) {
+  for (const std::string_view separator : {".", ",", "\u00A0", "\u202F", "\u066C"}) {
+    if (std::string_view(text).substr(i).starts_with(separator)) {
+      return separator.size();
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 int speech_ms(const std::string& text) {
-  // Fitted to what a screen reader at its default rate said of the game's own
-  // sentences, timed by its speech server from the first sound to the last:
-  // about 18.7 letters a second, numbers spelled out, and a pause at each
-  // comma and full stop but the last. Between two sentences it is silent a
-  // little over half a second.
-  constexpr int kMsPer100Letters = 5350;
-  constexpr int kCommaMs = 270;
-  constexpr int kStopMs = 325;
-  constexpr int kGapMs = 530;
+  const Voice voice = voice_of(language::code());
   std::size_t letters = 0;
-  int pauses_ms = kGapMs;
+  std::size_t number_letters = 0;
+  int pauses_ms = voice.gap_ms;
   for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (std::isdigit(c)) {
+    if (digit_at(text, i).second > 0) {
       long long number = 0;
-      for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) &&
-             number < 1'000'000'000'000;
-           ++i) {
-        number = number * 10 + (text[i] - '0');
+      while (i < text.size() && number < 1'000'000'000'000) {
+        if (const auto [digit, length] = digit_at(text, i); length > 0) {
+          number = number * 10 + digit;
+          i += length;
+        } else if (const std::size_t length = separator_at(text, i);
+                   length > 0 && i + length < text.size() && digit_at(text, i + length).second) {
+          i += length;
+        } else {
+          break;
+        }
       }
-      letters += spoken_length(number);
+      number_letters += spoken_length(number);
       continue;
     }
-    if (c == ',') {
-      pauses_ms += kCommaMs;
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == ',' || text.compare(i, 2, "\u060C") == 0) {  // Arabic writes its own comma
+      pauses_ms += voice.comma_ms;
     } else if (c == '.') {
-      pauses_ms += i + 1 < text.size() ? kStopMs : 0;
-    } else {
+      pauses_ms += i + 1 < text.size() ? voice.stop_ms : 0;
+    } else if ((c & 0xC0) != 0x80) {  // a letter's first byte
       ++letters;
     }
     ++i;
   }
-  return static_cast<int>(letters * kMsPer100Letters / 100) + pauses_ms;
+  letters += number_letters * static_cast<std::size_t>(voice.number_percent) / 100;
+  return static_cast<int>(letters * static_cast<std::size_t>(voice.ms_per_100_letters) / 100) +
+         pauses_ms;
 }
 
 }  // namespace tollmark::phrases

@@ -17,13 +17,13 @@ namespace tollmark::phrases {
 
 // ---- What the parts of the window read as. ----
 // The names of the window's parts that show no text of their own.
-inline constexpr const char* kPlayingArea = "playing area";
-inline constexpr const char* kBoard = "board";
-inline constexpr const char* kNewPlayer = "new player";
-inline constexpr const char* kNewPlayerName = "new player name";
-inline constexpr const char* kNewPlayerColour = "new player color";
-inline constexpr const char* kNewPlayerType = "new player type";
-inline constexpr const char* kNewPlayerShape = "new player icon";
+std::string playing_area();
+std::string board();
+std::string new_player();
+std::string new_player_name();
+std::string new_player_colour();
+std::string new_player_type();
+std::string new_player_shape();
 // GO, by what it pays: "GO, collect 200 on passing".
 std::string go_reading(const std::string& name, Money payout);
 // A space with its terms: "Fairy Meadow, rent 75, price 375".
@@ -75,7 +75,8 @@ std::string closing();
 std::string names(const std::vector<std::string>& names);
 
 // Parts of one sentence: {"Ann 4 Fairy Meadow", "Bob has won the game"}
-// make "Ann 4 Fairy Meadow, Bob has won the game."
+// make "Ann 4 Fairy Meadow, Bob has won the game." Each part is a clause of
+// its own, so a translation orders the words within it.
 std::string sentence(const std::vector<std::string>& parts);
 
 // How much of a round is said: a round that would run long is told briefly,
@@ -127,7 +128,8 @@ std::vector<std::string> fortunes(const std::vector<Fortune>& fortunes, Money aw
 // Bob, has 925".
 std::string move_line(const MoveRecord& move, const std::string& place, Money money_after);
 
-// About how long a screen reader takes to say `text` at its everyday rate,
+// About how long a screen reader takes to say `text`, in the chosen
+// language, at its everyday rate,
 // with the pause before whatever it says next: within half a second either
 // way for the sentences of a round (measured, with speech-dispatcher's
 // stamps of each sentence's start and end).

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "window/toolkit/Language.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,10 +56,13 @@ bool wayland_installed() {
 void hold_startup_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     const char* name = startup->program_name.c_str();
-    const std::string reason =
-        startup->held.empty() ? ""
-                              : " (" + startup->held.front().text.trimmed().toStdString() + ")";
-    std::fprintf(stderr, "%s: could not open a display%s\n%s: %s\n", name, reason.c_str(), name,
+    const std::string failure =
+        startup->held.empty()
+            ? language::translated("Application", "could not open a display")
+            //: %1 is the toolkit's own reason, in English.
+            : language::fill(language::translated("Application", "could not open a display (%1)"),
+                             {startup->held.front().text.trimmed().toStdString()});
+    std::fprintf(stderr, "%s: %s\n%s: %s\n", name, failure.c_str(), name,
                  startup->advice(wayland_installed()).c_str());
     std::fflush(stderr);
     // Nothing of the half-made application may run any more, so no exit
