@@ -4,13 +4,17 @@
 # installs, and the libraries dpkg-shlibdeps found. A sanitizer build also
 # pulls in the sanitizer runtimes, so Depends is checked for what the game
 # needs, not for an exact list. Last, Debian's own package checker must find
-# nothing to warn about.
-# Usage: check-deb.sh CPACK BUILD_DIR VERSION OUT_DIR LINTIAN
+# nothing to warn about, the translated manual pages included.
+# Usage: check-deb.sh CPACK BUILD_DIR VERSION OUT_DIR LINTIAN LANGUAGE...
 set -euo pipefail
 cpack=$1 build=$2 version=$3 out=$4 lintian=$5
+shift 5
+languages=("$@")
 app_id=io.github.tollmark.Tollmark
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ ${#languages[@]} -gt 0 ] || fail "no languages given to check"
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -38,9 +42,14 @@ FIELDS
 
 listing=$(dpkg-deb -c "$deb")
 contents=$(awk '{print $NF}' <<<"$listing")
+translated_pages=()
+for language in "${languages[@]}"; do
+  translated_pages+=("./usr/share/man/$language/man6/tollmark.6.gz")
+done
 for path in \
     ./usr/games/tollmark \
     ./usr/share/man/man6/tollmark.6.gz \
+    "${translated_pages[@]}" \
     ./usr/share/doc/tollmark/copyright \
     ./usr/share/doc/tollmark/changelog.gz \
     ./usr/share/applications/$app_id.desktop \
@@ -66,10 +75,10 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-pl
 done
 
 # Without these the game still runs, but on a Wayland session only through
-# XWayland, and without its icon.
+# XWayland, without its icon, and with Qt's own texts in English.
 recommends=$(field Recommends)
 echo "Recommends: $recommends"
-for package in qt6-wayland libqt6svg6; do
+for package in qt6-wayland libqt6svg6 qt6-translations-l10n; do
   tr ',|' '\n\n' <<<"$recommends" | awk '{print $1}' | grep -qxF "$package" ||
     fail "Recommends lacks $package"
 done
