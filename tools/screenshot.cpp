@@ -13,11 +13,16 @@
 #include "rules/Vaultacre.hpp"
 #include "tools/QtAccess.hpp"
 #include "window/GUI_Hub.hpp"
+#include "window/toolkit/Language.hpp"
 
 int main(int argc, char** argv) {
   using namespace tollmark;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [LANGUAGE]\n", argv[0]);
+    return 2;
+  }
+  if (argc == 3 && !language::choose(argv[2])) {
+    std::fprintf(stderr, "%s: no catalogue for '%s'\n", argv[0], argv[2]);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");

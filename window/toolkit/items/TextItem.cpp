@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTextOption>
+
+#include "window/toolkit/Language.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,11 @@ QFont canvas_font(double points) {
 // One line laid out once, for both its glyphs and its width.
 TextItem::Line TextItem::lay_out_line(const QString& text) const {
   QTextLayout layout(text, _font);
+  // A line of a right-to-left language reads from the right even where it
+  // starts with a player's name in Latin letters.
+  QTextOption option;
+  option.setTextDirection(_right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+  layout.setTextOption(option);
   // Kept past endLayout(), which would otherwise drop the shaping that
   // glyphRuns() then needs.
   layout.setCacheEnabled(true);
@@ -38,7 +46,7 @@ TextItem::Line TextItem::lay_out_line(const QString& text) const {
 }
 
 TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
-    : _anchor(anchor), _font(font) {
+    : _anchor(anchor), _font(font), _right_to_left(language::right_to_left()) {
   const QFontMetricsF metrics(_font);
   _line_spacing = metrics.lineSpacing();
   _ascent = metrics.ascent();
@@ -78,8 +86,9 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
   painter->setFont(_font);
   painter->setPen(Qt::black);
   for (std::size_t i = 0; i < _lines.size(); ++i) {
-    const QPointF baseline(_rect.left(),
-                           _rect.top() + _line_spacing * static_cast<qreal>(i) + _ascent);
+    // The lines of a block align where its language starts a line.
+    const qreal left = _right_to_left ? _rect.right() - _lines[i].width : _rect.left();
+    const QPointF baseline(left, _rect.top() + _line_spacing * static_cast<qreal>(i) + _ascent);
     for (const QGlyphRun& run : _lines[i].glyphs) {
       painter->drawGlyphRun(baseline, run);
     }

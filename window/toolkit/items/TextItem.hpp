@@ -18,7 +18,8 @@ namespace tollmark::toolkit {
 int points_to_pixels(double points);
 QFont canvas_font(double points);
 
-// A block of left-aligned lines whose bounding box is centred on an anchor.
+// A block of lines, aligned on the side their language starts from, whose
+// bounding box is centred on an anchor.
 // Each line is shaped when it changes, so that a repaint shapes nothing.
 class TextItem : public QGraphicsItem {
  public:
@@ -40,6 +41,7 @@ class TextItem : public QGraphicsItem {
 
   QPointF _anchor;
   QFont _font;
+  bool _right_to_left;
   qreal _line_spacing = 0;
   qreal _ascent = 0;
   std::vector<Line> _lines;

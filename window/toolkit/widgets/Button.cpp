@@ -11,6 +11,7 @@
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
 #include "window/toolkit/widgets/EntryField.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark::toolkit {
 
@@ -71,6 +72,7 @@ std::unique_ptr<ButtonImpl> ButtonImpl::make(QGraphicsScene& scene, double point
   QFont font = QApplication::font();
   font.setPixelSize(points_to_pixels(point_size));
   raw->setFont(font);
+  raw->setLayoutDirection(language::right_to_left() ? Qt::RightToLeft : Qt::LeftToRight);
   keep_active_colours(*raw);
   return std::make_unique<ButtonImpl>(proxy, raw, canvas_width);
 }

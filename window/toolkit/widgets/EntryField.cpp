@@ -11,6 +11,7 @@
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark::toolkit {
 
@@ -28,6 +29,8 @@ std::unique_ptr<EntryImpl> EntryImpl::make(QGraphicsScene& scene, double canvas_
   const QFont font = canvas_font(kEntryPoints);
   raw->setFont(font);
   raw->setTextMargins(0, 0, 0, 0);
+  // Typed from the right in a right-to-left language.
+  raw->setLayoutDirection(language::right_to_left() ? Qt::RightToLeft : Qt::LeftToRight);
   raw->setFixedSize(QFontMetrics(font).averageCharWidth() * kEntryColumns + 8, kEntryHeight);
   QGraphicsProxyWidget* proxy = scene.addWidget(edit.release());
   keep_active_colours(*raw);
