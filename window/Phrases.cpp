@@ -424,9 +424,9 @@ namespace {
 
 // How a screen reader's default voice speaks a language, fitted to what it
 // said of the game's own sentences, timed from the first sound to the last:
-// the time per letter, numbers spelled out, and a pause at each comma and
-// full stop but the last. Between two sentences it is silent a little over
-// half a second.
+// the time per letter, numbers by the letters of their English words scaled
+// to the language's, and a pause at each comma and full stop but the last.
+// Between two sentences it is silent a little over half a second.
 struct Voice {
   int ms_per_100_letters;
   int comma_ms;
@@ -437,16 +437,23 @@ struct Voice {
 };
 
 Voice voice_of(const std::string& language) {
-  // English was timed through the screen reader and its speech server; the
-  // others against English in the same synthesiser.
+  // English was timed through the screen reader and its speech server. The
+  // others were measured with espeak-ng itself, at the rate the speech server
+  // gives it, saying the catalogues' sentences of a round, and scaled by the
+  // one factor (0.98) that brings espeak-ng's English to the screen reader's
+  // timing. Its pauses at commas and full stops are alike in all five, so
+  // English's are kept. French leaves many written letters unsaid, Arabic
+  // writes few of its vowels; Arabic's numbers are as espeak-ng reads them,
+  // and it reads the digits after an Arabic thousands separator one by one.
+  // After a change to a catalogue, rerun bench/speech_rates.py to refit.
   if (language == "de")
-    return {5350, 270, 325, 530, 100};
+    return {5382, 270, 325, 530, 113};
   if (language == "fr")
-    return {5350, 270, 325, 530, 100};
+    return {4149, 270, 325, 530, 82};
   if (language == "es")
-    return {5350, 270, 325, 530, 100};
+    return {5421, 270, 325, 530, 91};
   if (language == "ar")
-    return {5350, 270, 325, 530, 100};
+    return {8507, 270, 325, 530, 65};
   return {5350, 270, 325, 530, 100};
 }
 
