@@ -12,6 +12,7 @@
 
 #include "window/toolkit/CanvasImpl.hpp"
 #include "window/toolkit/access/ReadingHost.hpp"
+#include "window/toolkit/items/TextItem.hpp"
 
 namespace tollmark {
 
@@ -59,6 +60,11 @@ std::vector<std::string> told(Canvas& canvas) {
 
 long long forced_redraws(Canvas& canvas) {
   return CanvasQtAccess::impl(canvas).forced_redraws;
+}
+
+bool drawn_shortened(Canvas& canvas, ItemId id) {
+  const auto* text = dynamic_cast<const toolkit::TextItem*>(qt_item(canvas, id));
+  return text != nullptr && text->shortened();
 }
 
 QAbstractButton& qt_button(PushButton& button) {

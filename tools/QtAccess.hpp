@@ -25,6 +25,8 @@ QGraphicsView& qt_view(Canvas& canvas);
 QGraphicsScene& qt_scene(Canvas& canvas);
 // nullptr for an unknown id.
 QGraphicsItem* qt_item(Canvas& canvas, ItemId id);
+// Whether a text item draws a line shortened with an ellipsis, for want of room.
+bool drawn_shortened(Canvas& canvas, ItemId id);
 QAbstractButton& qt_button(PushButton& button);
 QGraphicsProxyWidget& qt_proxy(PushButton& button);
 QLineEdit& qt_entry(Entry& entry);

@@ -4,10 +4,12 @@
 //   screenshot OUTPUT.png
 
 #include <QApplication>
+
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 #include <cstdio>
+#include <string_view>
 
 #include "OffscreenGame.hpp"
 #include "rules/Vaultacre.hpp"
@@ -18,10 +20,13 @@
 int main(int argc, char** argv) {
   using namespace tollmark;
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [LANGUAGE]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTPUT.png [LANGUAGE or CATALOGUE.qm]\n", argv[0]);
     return 2;
   }
-  if (argc == 3 && !language::choose(argv[2])) {
+  const bool chosen =
+      argc < 3 || (std::string_view(argv[2]).ends_with(".qm") ? language::choose_catalogue(argv[2])
+                                                              : language::choose(argv[2]));
+  if (!chosen) {
     std::fprintf(stderr, "%s: no catalogue for '%s'\n", argv[0], argv[2]);
     return 2;
   }

@@ -682,7 +682,7 @@ price:%4</source>
         <translation>%1
 %2
 renta:%3
-precio:%4</translation>
+coste:%4</translation>
     </message>
 </context>
 </TS>

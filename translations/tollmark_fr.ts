@@ -167,7 +167,7 @@ Les règles sont dans tollmark(6).
     </message>
     <message>
         <source>roll dice</source>
-        <translation>Lancer le dé</translation>
+        <translation>Lancer</translation>
     </message>
 </context>
 <context>

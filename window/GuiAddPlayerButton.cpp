@@ -18,6 +18,21 @@ using language::translated;
 
 namespace {
 constexpr double kLabelPoints = 10;
+// The column of labels, centred left of the fields and toggles, and the room
+// a translation has: its labels stop short of the fields, its headings and
+// controls of the panel's edges.
+constexpr double kLabelX = 1090;
+constexpr double kFieldX = 1150;
+constexpr double kGap = 4;
+constexpr double kLabelRoom = 2 * (kFieldX - kLabelX - kGap);
+constexpr double kPanelInnerLeft = 1002;
+constexpr double kPanelInnerRight = 1338;
+constexpr double kControlRoom = kPanelInnerRight - kFieldX - kGap;
+constexpr double kHeadingX = 1150;
+constexpr double kHeadingRoom = 2 * (kHeadingX - kPanelInnerLeft - kGap);
+// Above the board, which starts below it, across the canvas.
+constexpr double kHintX = 500;
+constexpr double kHintRoom = 2 * kHintX - 2 * kGap;
 
 constexpr std::array<const char*, 25> kDefaultNames = {
     "Forgle gnome", "Drax vampire", "Spoon goblin", "Vroll the gnoll", "Quillon",
@@ -46,48 +61,56 @@ void GuiAddPlayerButton::create_add_player_button() {
   // Last, so that Tab comes to it after the fields it takes its player from.
   _add_button = &_canvas.create_button(translated("Controls", "add player"), kLabelPoints,
                                        [this] { add_player_button_press(); });
-  _add_button->place(1150, 900);
+  _add_button->set_room(kControlRoom);
+  _add_button->place(kFieldX, 900);
   _hub.reader().add_readable(*_add_button, reading::add_player);
 }
 
 void GuiAddPlayerButton::create_labels() {
-  _hub.reader().add_readable(
-      _canvas.create_text(1150, 770, translated("Controls", "ADD PLAYER:"), 20),
-      reading::add_player);
+  const ItemId heading =
+      _canvas.create_text(kHeadingX, 770, translated("Controls", "ADD PLAYER:"), 20);
+  _canvas.set_room(heading, kHeadingRoom);
+  _hub.reader().add_readable(heading, reading::add_player);
   //: The hint above the board before anyone plays.
-  _hub.reader().add_readable(
-      _canvas.create_text(500, 100,
-                          translated("Controls", "(Add player's at the bottom right to begin.)")),
-      reading::hint);
+  const ItemId hint = _canvas.create_text(
+      kHintX, 100, translated("Controls", "(Add player's at the bottom right to begin.)"));
+  _canvas.set_room(hint, kHintRoom);
+  _hub.reader().add_readable(hint, reading::hint);
   //: The label left of the name field; the fields' labels share a narrow column.
-  _canvas.create_text(1090, 800, translated("Controls", "new player name:"), kLabelPoints);
-  _canvas.create_text(1090, 820, translated("Controls", "new player color:"), kLabelPoints);
+  create_label(800, translated("Controls", "new player name:"));
+  create_label(820, translated("Controls", "new player color:"));
   //: The label of the shape toggle (Dragon, Mage, Unicorn, Knight).
-  _canvas.create_text(1090, 880, translated("Controls", "new player icon:"), kLabelPoints);
+  create_label(880, translated("Controls", "new player icon:"));
+}
+
+void GuiAddPlayerButton::create_label(double y, const std::string& text) {
+  _canvas.set_room(_canvas.create_text(kLabelX, y, text, kLabelPoints), kLabelRoom);
 }
 
 void GuiAddPlayerButton::create_player_entry() {
   _name_entry = &_canvas.create_entry();
-  _name_entry->place(1150, 790);
+  _name_entry->place(kFieldX, 790);
   _color_entry = &_canvas.create_entry();
-  _color_entry->place(1150, 810);
+  _color_entry->place(kFieldX, 810);
   _hub.reader().add_readable(*_name_entry, reading::add_player, phrases::new_player_name());
   _hub.reader().add_readable(*_color_entry, reading::add_player, phrases::new_player_colour());
 }
 
 void GuiAddPlayerButton::create_ai_button() {
   //: The label of the toggle between a human and a computer player.
-  _canvas.create_text(1090, 850, translated("Controls", "new player type:"), kLabelPoints);
+  create_label(850, translated("Controls", "new player type:"));
   //: The type toggle, for a player at the keyboard.
   _ai_button =
       &_canvas.create_button(translated("Controls", "Human"), kLabelPoints, [this] { set_ai(); });
-  _ai_button->place(1150, 835);
+  _ai_button->set_room(kControlRoom);
+  _ai_button->place(kFieldX, 835);
   _hub.reader().add_readable(*_ai_button, reading::add_player, phrases::new_player_type());
 }
 
 void GuiAddPlayerButton::create_icon_button() {
   _icon_button = &_canvas.create_button(shape_label(0), kLabelPoints, [this] { icon_switch(); });
-  _icon_button->place(1150, 867);
+  _icon_button->set_room(kControlRoom);
+  _icon_button->place(kFieldX, 867);
   _hub.reader().add_readable(*_icon_button, reading::add_player, phrases::new_player_shape());
 }
 

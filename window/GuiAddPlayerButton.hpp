@@ -70,6 +70,8 @@ class GuiAddPlayerButton {
   // The typed colour as the canvas knows it, or "" when it is none of the options.
   static std::string option_colour(const std::string& typed);
   static std::string shape_label(int index);
+  // A label in the column left of the fields and toggles.
+  void create_label(double y, const std::string& text);
   PushButton* _ai_button = nullptr;
   bool _ai_bool = false;
   PushButton* _add_button = nullptr;

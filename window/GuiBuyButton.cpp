@@ -11,6 +11,8 @@ namespace tollmark {
 
 namespace {
 constexpr double kShownX = 1050;
+constexpr double kFrameRight = 1240;
+constexpr double kGap = 8;
 constexpr double kHiddenX = 4050;  // beyond the canvas's right edge
 constexpr double kButtonY = 475;
 }  // namespace
@@ -21,9 +23,11 @@ GuiBuyButton::GuiBuyButton(Canvas& canvas, Tollmark& tollmark, GuiHub& hub)
 }
 
 void GuiBuyButton::buy_button() {
-  _buy_button_outline = _canvas.create_rectangle(1040, 460, 1240, 545, {.fill = "red"});
+  _buy_button_outline = _canvas.create_rectangle(1040, 460, kFrameRight, 545, {.fill = "red"});
   _button = &_canvas.create_button(language::translated("Controls", "Buy Property"), 20,
                                    [this] { buy_button_press(); });
+  // Inside its frame.
+  _button->set_room(kFrameRight - kShownX - kGap);
   _button->place(kShownX, kButtonY);
   _hub.reader().add_readable(*_button, reading::buy);
 }

@@ -12,6 +12,8 @@ namespace tollmark {
 
 namespace {
 constexpr double kShownX = 1050;
+constexpr double kDieLeft = 1200;
+constexpr double kGap = 8;
 constexpr double kHiddenX = 100000;  // beyond the canvas's right edge
 constexpr double kButtonY = 173;
 }  // namespace
@@ -21,10 +23,12 @@ GuiDiceButton::GuiDiceButton(Canvas& canvas, GuiHub& hub) : _canvas(canvas), _hu
 }
 
 void GuiDiceButton::create_dice() {
-  _canvas.create_rectangle(1200, 175, 1250, 225,
+  _canvas.create_rectangle(kDieLeft, 175, 1250, 225,
                            {.fill = "white", .outline = "black", .width = 6.75});
   _dice_button = &_canvas.create_button(language::translated("Controls", "roll dice"), 20,
                                         [this] { roll_dice(); });
+  // Up to the die, a little apart.
+  _dice_button->set_room(kDieLeft - kShownX - kGap);
   _dice_text = _canvas.create_text(1224, 202, language::number(_dice_num), 40);
   _hub.reader().add_readable(_dice_text, reading::die);
   _hub.get_narration().describe_die(_dice_text, _dice_num);

@@ -16,6 +16,17 @@ constexpr double kKeyFirstTop = 640;
 constexpr double kKeySize = 20;
 constexpr double kKeySpacing = 25;
 constexpr double kKeyShift = -10;
+// The panel's texts are centred on this; the room a translation has: the
+// current player's box, and the money list between the colour keys and the
+// panel's edge.
+constexpr double kCentreX = 1160;
+constexpr double kBoxLeft = 1030;
+constexpr double kBoxRight = 1310;
+constexpr double kPanelInnerRight = 1338;
+constexpr double kGap = 4;
+constexpr double kBoxRoom = 2 * (std::min(kCentreX - kBoxLeft, kBoxRight - kCentreX) - kGap);
+constexpr double kListRoom =
+    2 * (std::min(kCentreX - kKeyRight, kPanelInnerRight - kCentreX) - kGap);
 
 std::string money_text(std::optional<Money> amount) {
   //: No amount: GO has neither rent nor price.
@@ -31,13 +42,16 @@ GuiStatWindow::GuiStatWindow(Canvas& canvas, ScreenReader& reader, Tollmark& tol
 void GuiStatWindow::create_window() {
   _canvas.create_rectangle(995, 135, 1345, 945,
                            {.fill = _dusty_blue, .outline = "black", .width = 13.5});
-  _cur_stat_outline = _canvas.create_rectangle(1030, 320, 1310, 420);
-  _cur_player_color = _canvas.create_rectangle(1030, 320, 1310, 347);
+  _cur_stat_outline = _canvas.create_rectangle(kBoxLeft, 320, kBoxRight, 420);
+  _cur_player_color = _canvas.create_rectangle(kBoxLeft, 320, kBoxRight, 347);
   const ItemId heading =
-      _canvas.create_text(1160, 300, language::translated("Stats", "Current Player:"), 20);
-  _cur_stat_window = _canvas.create_text(1160, 370, "", 15);
+      _canvas.create_text(kCentreX, 300, language::translated("Stats", "Current Player:"), 20);
+  _canvas.set_room(heading, kBoxRoom);
+  _cur_stat_window = _canvas.create_text(kCentreX, 370, "", 15);
+  _canvas.set_room(*_cur_stat_window, kBoxRoom);
   const std::string all_stats = set_all_stat();
-  _all_stat_window = _canvas.create_text(1160, 675, all_stats, 15);
+  _all_stat_window = _canvas.create_text(kCentreX, 675, all_stats, 15);
+  _canvas.set_room(*_all_stat_window, kListRoom);
   _reader.add_readable(heading, reading::current_player);
   _reader.add_readable(*_cur_stat_window, reading::current_player);
   _reader.add_readable(*_all_stat_window, reading::money);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tools/QtAccess.hpp"
+#include "window/toolkit/Language.hpp"
 
 namespace tollmark {
 
@@ -21,10 +22,11 @@ GameFixture::GameFixture() {
 GameFixture::~GameFixture() = default;
 
 QAbstractButton& GameFixture::button(const std::string& label) {
-  if (QAbstractButton* found = find_button(canvas(), label)) {
+  const std::string shown = language::translated("Controls", label.c_str());
+  if (QAbstractButton* found = find_button(canvas(), shown)) {
     return *found;
   }
-  throw std::logic_error("no button labelled " + label);
+  throw std::logic_error("no button labelled " + shown);
 }
 
 bool GameFixture::has_button(const std::string& label) {

@@ -30,7 +30,8 @@ class GameFixture : public ::testing::Test {
   ScriptedRandom& random() { return *_random; }
   InstantPause& pause() { return _pause; }
 
-  // The real button now showing `label`.
+  // The real button now showing `label`, a control's English label as the
+  // chosen language shows it.
   QAbstractButton& button(const std::string& label);
   bool has_button(const std::string& label);
   bool button_reachable(const std::string& label);

@@ -182,6 +182,12 @@ void Canvas::set_text(ItemId id, const std::string& text) {
   _impl->view->reading().text_changed(id);
 }
 
+void Canvas::set_room(ItemId id, double width) {
+  if (auto* record = _impl->find(id); record && record->kind == Impl::Kind::text) {
+    static_cast<toolkit::TextItem*>(record->item)->set_room(width);
+  }
+}
+
 void Canvas::move(ItemId id, double dx, double dy) {
   if (auto* record = _impl->find(id)) {
     record->item->moveBy(dx, dy);

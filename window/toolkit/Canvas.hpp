@@ -49,6 +49,10 @@ class PushButton {
   virtual std::string label() const = 0;
   virtual void place(double x, double y) = 0;  // top-left corner, canvas pixels
   virtual Point position() const = 0;
+  // The width the button has room for: in a translation, a label that would
+  // make it wider is drawn smaller, down to 70%, then shortened with an
+  // ellipsis; a reader still hears it whole. English keeps its size.
+  virtual void set_room(double width) = 0;
   // When this button has the keyboard, or was hidden with it and nothing has
   // taken it since, the keyboard goes to `next` if that shows, and a reader
   // is told where it went.
@@ -94,6 +98,10 @@ class Canvas {
   void set_fill(ItemId id, const std::string& colour);
   void set_outline(ItemId id, const std::string& colour);
   void set_text(ItemId id, const std::string& text);
+  // The width a text's lines have room for. In a translation, lines wider
+  // than that are drawn smaller, down to 70%, and shortened with an ellipsis
+  // beyond; English keeps its lines as written.
+  void set_room(ItemId id, double width);
   void move(ItemId id, double dx, double dy);
   void remove(ItemId id);
 

@@ -98,6 +98,10 @@ std::string code() {
   return chosen().code;
 }
 
+bool is_english() {
+  return chosen().code == "en";
+}
+
 bool right_to_left() {
   return chosen().right_to_left;
 }

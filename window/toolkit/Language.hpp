@@ -24,6 +24,9 @@ bool choose_catalogue(const std::string& path);
 
 // "en", "de", ...
 std::string code();
+// English is the language the window was laid out in: its texts keep their
+// places exactly as written. Others are fitted into the room English left.
+bool is_english();
 bool right_to_left();
 
 // `source` in the chosen language; `disambiguation` tells two uses of one

@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include "window/toolkit/Language.hpp"
+#include "window/toolkit/QtText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -46,29 +47,80 @@ TextItem::Line TextItem::lay_out_line(const QString& text) const {
 }
 
 TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
-    : _anchor(anchor), _font(font), _right_to_left(language::right_to_left()) {
+    : _anchor(anchor), _written_font(font), _font(font), _right_to_left(language::right_to_left()) {
+  use_font(font);
+  set_text(text);
+}
+
+void TextItem::use_font(const QFont& font) {
+  _font = font;
   const QFontMetricsF metrics(_font);
   _line_spacing = metrics.lineSpacing();
   _ascent = metrics.ascent();
-  set_text(text);
+  _lines.clear();
+}
+
+qreal TextItem::widest() const {
+  qreal width = 0;
+  for (const Line& line : _lines) {
+    width = std::max(width, line.width);
+  }
+  return width;
 }
 
 void TextItem::set_text(std::string_view text) {
   // A trailing line break leaves an empty last line.
-  const QStringList parts =
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(u'\n');
-  _lines.resize(static_cast<std::size_t>(parts.size()));
-  qreal width = 0;
+  _texts = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(u'\n');
+  if (_font != _written_font) {
+    use_font(_written_font);
+  }
+  _lines.resize(static_cast<std::size_t>(_texts.size()));
   for (std::size_t i = 0; i < _lines.size(); ++i) {
     // Only the lines that changed are shaped again: the money list of a large
     // roster changes a line or two at a time.
-    const QString& part = parts[static_cast<qsizetype>(i)];
+    const QString& part = _texts[static_cast<qsizetype>(i)];
     if (_lines[i].text != part) {
       _lines[i] = lay_out_line(part);
     }
-    width = std::max(width, _lines[i].width);
   }
+  fit();
+  place_block();
+}
+
+void TextItem::set_room(qreal width) {
+  _room = width;
+  set_text(to_std(_texts.join(u'\n')));
+}
+
+void TextItem::fit() {
+  _shortened = false;
+  const qreal width = widest();
+  if (_room <= 0 || width <= _room || language::is_english()) {
+    return;
+  }
+  // Smaller by whole pixels, as the font is sized, and no smaller than kSmallest.
+  const int written = _written_font.pixelSize();
+  const int smallest = static_cast<int>(std::ceil(written * kSmallest));
+  const int fitting = static_cast<int>(std::floor(written * _room / width));
+  QFont smaller = _written_font;
+  smaller.setPixelSize(std::max(smallest, fitting));
+  use_font(smaller);
+  const QFontMetricsF metrics(_font);
+  _lines.resize(static_cast<std::size_t>(_texts.size()));
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    QString text = _texts[static_cast<qsizetype>(i)];
+    _lines[i] = lay_out_line(text);
+    if (_lines[i].width > _room) {
+      _lines[i] = lay_out_line(metrics.elidedText(text, Qt::ElideRight, _room));
+      _shortened = true;
+      _lines[i].text = text;  // compared as written, on the next change
+    }
+  }
+}
+
+void TextItem::place_block() {
   // Centred on the anchor.
+  const qreal width = widest();
   const qreal height = _line_spacing * static_cast<qreal>(_lines.size());
   const QRectF rect(_anchor.x() - width / 2, _anchor.y() - height / 2, width, height);
   if (rect != _rect) {

@@ -26,6 +26,12 @@ class TextItem : public QGraphicsItem {
   TextItem(QPointF anchor, const QFont& font, std::string_view text);
 
   void set_text(std::string_view text);
+  // Lines wider than `width` are fitted, in a translation: drawn smaller,
+  // down to kSmallest of the size, and shortened beyond.
+  void set_room(qreal width);
+  static constexpr qreal kSmallest = 0.7;
+  // Whether a line is drawn shortened, with an ellipsis.
+  bool shortened() const { return _shortened; }
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -38,13 +44,21 @@ class TextItem : public QGraphicsItem {
   };
 
   Line lay_out_line(const QString& text) const;
+  void use_font(const QFont& font);
+  qreal widest() const;
+  void fit();
+  void place_block();
 
   QPointF _anchor;
-  QFont _font;
+  QFont _written_font;  // as asked for
+  QFont _font;          // as drawn
+  qreal _room = 0;      // none
+  bool _shortened = false;
   bool _right_to_left;
   qreal _line_spacing = 0;
   qreal _ascent = 0;
   std::vector<Line> _lines;
+  QStringList _texts;  // as written, before any shortening
   QRectF _rect;
 };
 

@@ -5,13 +5,15 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 
+#include <cmath>
+
+#include "window/toolkit/Language.hpp"
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/access/Notices.hpp"
 #include "window/toolkit/access/ReadingOrder.hpp"
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
 #include "window/toolkit/widgets/EntryField.hpp"
-#include "window/toolkit/Language.hpp"
 
 namespace tollmark::toolkit {
 
@@ -66,23 +68,56 @@ std::unique_ptr<ButtonImpl> ButtonImpl::make(QGraphicsScene& scene, double point
                                              std::function<void(const std::string&)> on_click) {
   auto button = std::make_unique<CanvasButton>();
   QPushButton* raw = button.get();
-  QObject::connect(raw, &QPushButton::clicked, raw,
-                   [raw, on_click = std::move(on_click)] { on_click(to_std(raw->text())); });
   QGraphicsProxyWidget* proxy = scene.addWidget(button.release());
   QFont font = QApplication::font();
   font.setPixelSize(points_to_pixels(point_size));
   raw->setFont(font);
   raw->setLayoutDirection(language::right_to_left() ? Qt::RightToLeft : Qt::LeftToRight);
   keep_active_colours(*raw);
-  return std::make_unique<ButtonImpl>(proxy, raw, canvas_width);
+  return std::make_unique<ButtonImpl>(proxy, raw, canvas_width, std::move(on_click));
 }
 
-ButtonImpl::ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width)
-    : _button(button), _placed(proxy, canvas_width) {}
+ButtonImpl::ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width,
+                       std::function<void(const std::string&)> on_click)
+    : _button(button), _placed(proxy, canvas_width), _written_font(button->font()) {
+  QObject::connect(_button, &QPushButton::clicked, _button,
+                   [this, on_click = std::move(on_click)] { on_click(_label); });
+}
+
+void ButtonImpl::set_room(double width) {
+  _room = width;
+  show_label();
+}
+
+void ButtonImpl::show_label() {
+  const QString label = to_qstring(_label);
+  _button->setFont(_written_font);
+  _button->setText(label);
+  _button->setAccessibleName(QString());
+  if (_room > 0 && !language::is_english()) {
+    const auto too_wide = [&] { return largest_button_size(*_button).width() > _room; };
+    const int written = _written_font.pixelSize();
+    const int smallest = static_cast<int>(std::ceil(written * TextItem::kSmallest));
+    for (int size = written - 1; too_wide() && size >= smallest; --size) {
+      QFont smaller = _written_font;
+      smaller.setPixelSize(size);
+      _button->setFont(smaller);
+    }
+    if (too_wide()) {
+      // What the frame of the button takes beside the label stays.
+      const int frame =
+          largest_button_size(*_button).width() - _button->fontMetrics().horizontalAdvance(label);
+      _button->setText(_button->fontMetrics().elidedText(label, Qt::ElideRight,
+                                                         static_cast<int>(_room) - frame));
+      _button->setAccessibleName(label);  // heard whole
+    }
+  }
+  _button->adjustSize();
+}
 
 void ButtonImpl::set_label(const std::string& label) {
-  _button->setText(to_qstring(label));
-  _button->adjustSize();
+  _label = label;
+  show_label();
   // A reader hears the new label of a toggle pressed from the keyboard; the
   // name change alone does not carry the words for it to speak.
   const QGraphicsScene* scene = _placed.proxy().scene();
@@ -102,7 +137,7 @@ void ButtonImpl::pass_keyboard_to(Entry& next) {
 }
 
 std::string ButtonImpl::label() const {
-  return to_std(_button->text());
+  return _label;
 }
 
 }  // namespace tollmark::toolkit

@@ -38,8 +38,10 @@ class ButtonImpl final : public PushButton {
   static std::unique_ptr<ButtonImpl> make(QGraphicsScene& scene, double point_size,
                                           double canvas_width,
                                           std::function<void(const std::string&)> on_click);
-  ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width);
+  ButtonImpl(QGraphicsProxyWidget* proxy, QPushButton* button, double canvas_width,
+             std::function<void(const std::string&)> on_click);
   void set_label(const std::string& label) override;
+  void set_room(double width) override;
   std::string label() const override;
   void place(double x, double y) override { _placed.place(x, y); }
   Point position() const override { return _placed.position(); }
@@ -50,8 +52,14 @@ class ButtonImpl final : public PushButton {
   QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }
 
  private:
+  // Shows the label in the written font, or fitted into the room.
+  void show_label();
+
   QPushButton* _button;
   PlacedWidget _placed;
+  std::string _label;
+  QFont _written_font;
+  double _room = 0;  // none
 };
 
 }  // namespace tollmark::toolkit

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
+#include "window/toolkit/Language.hpp"
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
-#include "window/toolkit/Language.hpp"
 
 namespace tollmark::toolkit {
 
