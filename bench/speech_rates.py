@@ -17,8 +17,7 @@ What it does:
    players Ann, Bob, Cid and Dee, the translated space names and money
    written as the game writes it in that language (as Qt 6.4's QLocale
    writes them for language::number: 1.000, 1 000 with a narrow no-break
-   space, 1000 but 12.500, Arabic digits with the Arabic thousands
-   separator). The same random game is told in every language.
+   space, 1000 but 12.500, Arabic digits without a thousands separator). The same random game is told in every language.
 2. Says each one with `espeak-ng -v LANG -s RATE -w FILE` and takes the time
    from the first to the last sample louder than 1% of full scale. RATE is
    the one speech-dispatcher gives espeak-ng at the screen reader's default
@@ -149,7 +148,9 @@ def number(language, value):
     if language == "es":
         return grouped(".") if len(digits) > 4 else digits  # groups from five digits on
     if language == "ar":
-        return "".join(chr(0x660 + int(d)) if d.isdigit() else d for d in grouped("\u066c"))
+        # Arabic digits, without the thousands separator, which espeak-ng
+        # reads digit by digit after it.
+        return "".join(chr(0x660 + int(d)) for d in digits)
     raise ValueError(language)
 
 

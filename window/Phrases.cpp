@@ -453,7 +453,7 @@ Voice voice_of(const std::string& language) {
   if (language == "es")
     return {5421, 270, 325, 530, 91};
   if (language == "ar")
-    return {8507, 270, 325, 530, 65};
+    return {8441, 270, 325, 530, 62};
   return {5350, 270, 325, 530, 100};
 }
 

@@ -246,20 +246,20 @@ constexpr Spoken kSpanish[] = {
 constexpr Spoken kArabic[] = {
     {551, R"(دور Cid.)"},
     {1313, R"(دور Bob، للبيع.)"},
-    {1720, R"(٣ تل العمالقة.)"},
-    {1828, R"(١ مخبأ الهيدرا.)"},
-    {2101, R"(Ann ١ معقل الكوبولد.)"},
+    {1590, R"(٤ مقبرة الهياكل.)"},
+    {1823, R"(١ كهف العفاريت.)"},
+    {2094, R"(٢ قبو مصاص الدماء.)"},
     {2168, R"(Ann وCid يتصدران بـ٤٠٠.)"},
     {2403, R"(انتهت اللعبة، ستُغلق النافذة.)"},
-    {3008, R"(ينال Ann ثروة قدرها ١٠٠٬٠٠٠.)"},
-    {3125, R"(٥ البداية، زائد ٢٠٠، للبيع.)"},
-    {3689, R"(اشترى Bob برج الترول، ولديه ٧٥.)"},
-    {4279, R"(دفع Cid ٣٥٠ لـAnn وأفلس، فاز Ann باللعبة.)"},
-    {4682, R"(اشترى Cid حصن الجان، ولديه ٦٢٥.)"},
-    {5323, R"(ينال Dee ثروة قدرها ١٠٠٬٠٠٠، Ann بقي لديه ٢٥.)"},
-    {5652, R"(دفع Ann ٥٠ لـBob وأفلس، Bob يتصدر بـ٩٥٬٢٧٥.)"},
-    {5998, R"(ينال Ann ثروة قدرها ١٠٠٬٠٠٠، Cid وDee بقي لديهما ٢٥.)"},
-    {6376, R"(ينال Cid ثروة قدرها ١٠٠٬٠٠٠، Ann، Bob وDee بقي لديهم ٢٥.)"},
+    {2712, R"(Dee يتصدر بـ١٢٥٠٠.)"},
+    {3113, R"(١ نقابة الغنوم، زائد ٢٠٠.)"},
+    {3341, R"(Bob وDee يتصدران بـ٦٢٥.)"},
+    {4054, R"(٣ نقابة الغنوم، دفع ١٧٥ لـBob.)"},
+    {4563, R"(ينال Dee ثروة قدرها ١٠٠٠٠٠، Ann بقي لديه ٢٥.)"},
+    {4831, R"(Ann ١ مملكة الليتش، دفع ١٧٥ لـDee، للبيع.)"},
+    {5351, R"(Bob البداية، Dee جزيرة الهافلينغ، دفع ٢٥ لـCid، دور Ann.)"},
+    {5934, R"(Bob البداية، يشتري Cid، ثم مقبرة الهياكل، Dee مخيم الدرويد، دور Ann.)"},
+    {6543, R"(دفع Dee ١٥٠ لـCid وأفلس، Cid يتصدر بـ٩٥٢٧٥.)"},
     {7009, R"(يشتري Bob، ثم نقابة الغنوم، Cid شلال وحيد القرن، Dee مخبأ الهيدرا، دور Ann.)"},
     {7884, R"(Bob ١ قبو مصاص الدماء، يشتري Cid، يشتري Dee، ٦ مقبرة الهياكل، دور Ann، للبيع.)"},
     {9101,
@@ -332,15 +332,12 @@ TEST_P(SpeechEstimateInTranslationTest, KeepsToMeasuredSpeech) {
   expect_close(translation.measured, translation.most_ms);
 }
 
-// French and Spanish keep to English's 0.6 s. One number factor fits German's
-// numbers loosely ("fünfundzwanzig" is slow, 95.275 slower still), and
-// Arabic's letters tell its time least well: its short vowels go unwritten,
-// the players' Latin names are said in an English voice, and its numbers
-// take from half to twice their English time.
+// French, Spanish and Arabic keep to English's 0.6 s. One number factor fits
+// German's numbers loosely ("fünfundzwanzig" is slow, 95.275 slower still).
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, SpeechEstimateInTranslationTest,
     testing::Values(Translation{"de", kGerman, 900}, Translation{"fr", kFrench, 600},
-                    Translation{"es", kSpanish, 600}, Translation{"ar", kArabic, 1100}),
+                    Translation{"es", kSpanish, 600}, Translation{"ar", kArabic, 600}),
     [](const testing::TestParamInfo<Translation>& info) { return std::string(info.param.code); });
 
 }  // namespace

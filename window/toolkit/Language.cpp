@@ -59,6 +59,12 @@ bool load(const std::string& code, const QString& path) {
     return false;
   }
   QLocale locale = code == "en" ? QLocale::c() : QLocale(QString::fromStdString(code));
+  if (locale.language() == QLocale::Arabic) {
+    // Speech synthesisers read the digits after an Arabic thousands separator
+    // one by one ("١٬٠٠٠" as "one zero zero zero"), and a screen reader reads
+    // the board's amounts as written: they go without it.
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  }
   take(code, locale, std::move(catalogue));
   return true;
 }
