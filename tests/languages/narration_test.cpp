@@ -1,0 +1,97 @@
+// The same rounds told in each language: every computer player who moved is
+// named, and a round of a human and three computer players is told in the
+// time it has (the speaking time as the language's voice takes it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "GameFixture.hpp"
+#include "LanguageChosen.hpp"
+#include "tools/QtAccess.hpp"
+#include "window/Phrases.hpp"
+#include "window/toolkit/Language.hpp"
+
+namespace tollmark {
+namespace {
+
+// A round of a human and three computer players is said within this.
+constexpr int kRoundMs = 8000;
+
+class NarrationInLanguageTest : public LanguageChosen, public GameFixture {
+ protected:
+  // What was told since the last call. The reader's bridge keeps only the
+  // latest sentences: those it kept from the last call are found again at
+  // the start of what it keeps now.
+  std::vector<std::string> heard() {
+    const std::vector<std::string> all = told(canvas());
+    std::size_t known = 0;
+    for (std::size_t keep = std::min(_last.size(), all.size()); keep > 0; --keep) {
+      if (std::equal(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep),
+                     _last.end() - static_cast<std::ptrdiff_t>(keep))) {
+        known = keep;
+        break;
+      }
+    }
+    _last = all;
+    return {all.begin() + static_cast<std::ptrdiff_t>(known), all.end()};
+  }
+
+ private:
+  std::vector<std::string> _last;
+};
+
+TEST_P(NarrationInLanguageTest, EachRoundNamesItsMoversInItsTime) {
+  add_player("Ann");
+  for (const char* name : {"Bob", "Cid", "Dee"}) {
+    add_player(name, "", true);
+  }
+  logic().set_cur_player("Ann");
+  // The same draws in every language: the same game.
+  random().set_fallback([n = 0](int low, int high) mutable {
+    ++n;
+    return low + (n * 7 + n / 3) % (high - low + 1);
+  });
+  heard();
+  int rounds = 0;
+  for (int roll = 0; roll < 20 && logic().get_cur_player_name() == "Ann"; ++roll) {
+    std::vector<std::string> movers;
+    for (const char* name : {"Bob", "Cid", "Dee"}) {
+      if (game().get_player_account_balance(name) > 0) {
+        movers.push_back(name);
+      }
+    }
+    click("roll dice");
+    const std::vector<std::string> sentences = heard();
+    if (top_level().is_closed() || game().get_player_account_balance("Ann") <= 0) {
+      break;
+    }
+    ASSERT_FALSE(sentences.empty());
+    // The first is Ann's own move, said as her token walks; the rest is the
+    // round, said before she rolls again.
+    const std::string round = std::accumulate(
+        sentences.begin() + 1, sentences.end(), std::string(),
+        [](std::string all, const auto& one) { return all.empty() ? one : all + " " + one; });
+    SCOPED_TRACE(sentences.front() + " | " + round);
+    for (const std::string& mover : movers) {
+      EXPECT_NE(round.find(mover), std::string::npos) << mover << " is not named";
+    }
+    int ms = 0;
+    for (std::size_t i = 1; i < sentences.size(); ++i) {
+      ms += phrases::speech_ms(sentences[i]);
+    }
+    EXPECT_LE(ms, kRoundMs);
+
+    ++rounds;
+  }
+  EXPECT_GE(rounds, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NarrationInLanguageTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace tollmark
