@@ -24,9 +24,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# No display of any kind, whatever the calling environment has.
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work
+# No display of any kind, whatever the calling environment has, and English
+# unless a case asks for another language.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LC_ALL LC_MESSAGES
+export XDG_RUNTIME_DIR=$work LANGUAGE=en
 
 # run NAME COMMAND...: leaves its status, stdout and stderr in status, out, err.
 run() {
@@ -43,6 +44,23 @@ run help "$game" --help
 [[ $out == "Usage: tollmark [OPTION]..."* ]] || fail "--help printed: $out"
 grep -q -- '--version' <<<"$out" || fail "--help does not mention --version"
 [ -z "$err" ] || fail "--help wrote to stderr: $err"
+
+# In the desktop's language, whole (every line, the options as they are);
+# a C locale is English whatever LANGUAGE says.
+english_help=$out
+for language in de fr es ar; do
+  run "help-$language" env LANGUAGE=$language "$game" --help
+  [ "$status" -eq 0 ] || fail "--help in $language exited $status"
+  [ "$out" != "$english_help" ] || fail "--help in $language is English"
+  [ "$(grep -c "" <<<"$out")" -eq "$(grep -c "" <<<"$english_help")" ] ||
+    fail "--help in $language has other lines than English: $out"
+  grep -q -- '--version' <<<"$out" || fail "--help in $language does not mention --version"
+  run "unknown-$language" env LANGUAGE=$language "$game" --frobnicate
+  [[ $err == *--frobnicate* && $err != *"unknown option"* ]] ||
+    fail "an unknown option in $language wrote: $err"
+done
+run help-c env LC_ALL=C LANGUAGE=de "$game" --help
+[ "$out" = "$english_help" ] || fail "--help in the C locale is not the English: $out"
 
 run version "$game" --version
 [ "$status" -eq 0 ] || fail "--version exited $status"
