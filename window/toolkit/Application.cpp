@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include "window/toolkit/Language.hpp"
@@ -94,6 +96,19 @@ Application::Application(int& argc, char** argv, std::string_view program_name,
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     previous(message.type, context, message.text);
   }
+  // Debian ships Qt's own translations apart (qt6-translations-l10n); without
+  // them its few texts stay English.
+  if (!language::is_english()) {
+    auto toolkit_texts = std::make_unique<QTranslator>();
+    if (toolkit_texts->load(QStringLiteral("qtbase_") + QString::fromStdString(language::code()),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(toolkit_texts.get());
+      _toolkit_texts = std::move(toolkit_texts);
+    }
+  }
+  // Qt turns the whole window right to left for a right-to-left translation;
+  // the board's layout stays, and what reads from the right says so itself.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   // The installed theme's icon when there is one; from the build tree, the
   // same picture built into the program.
   QApplication::setWindowIcon(

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QApplication;
+class QTranslator;
 
 namespace tollmark {
 
@@ -29,6 +30,8 @@ class Application {
 
  private:
   std::unique_ptr<QApplication> _application;
+  // Qt's own texts (an entry field's context menu) in the game's language.
+  std::unique_ptr<QTranslator> _toolkit_texts;
 };
 
 }  // namespace tollmark
