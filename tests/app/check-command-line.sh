@@ -61,6 +61,13 @@ for language in de fr es ar; do
 done
 run help-c env LC_ALL=C LANGUAGE=de "$game" --help
 [ "$out" = "$english_help" ] || fail "--help in the C locale is not the English: $out"
+# The first language the game has, of LANGUAGE's list, else LANG's.
+run help-fr env LANGUAGE=fr "$game" --help
+french_help=$out
+run help-lang env -u LANGUAGE LANG=fr_FR.UTF-8 "$game" --help
+[ "$out" = "$french_help" ] || fail "--help with LANG=fr_FR.UTF-8 is not the French: $out"
+run help-list env LANGUAGE=tlh:fr:de "$game" --help
+[ "$out" = "$french_help" ] || fail "--help with LANGUAGE=tlh:fr:de is not the French: $out"
 
 run version "$game" --version
 [ "$status" -eq 0 ] || fail "--version exited $status"
