@@ -29,6 +29,14 @@ done
 [ ${#languages[@]} -gt 0 ] || fail "no languages given to check"
 [ -x "$bin" ] || fail "games/tollmark is not executable"
 cmp -s "$bin" "$built" || fail "games/tollmark differs from the binary just built"
+# The catalogues travel inside the program: installed alone, it speaks each
+# language.
+english_help=$(LANGUAGE=en ASAN_OPTIONS=detect_leaks=0 "$bin" --help)
+for language in "${languages[@]}"; do
+  help=$(LANGUAGE=$language ASAN_OPTIONS=detect_leaks=0 "$bin" --help)
+  [ -n "$help" ] && [ "$help" != "$english_help" ] ||
+    fail "the installed program does not answer --help in $language"
+done
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
 exec_line=$(key Exec)
