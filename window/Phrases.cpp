@@ -1,7 +1,6 @@
 #include "window/Phrases.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -254,9 +253,8 @@ std::string sentence(const std::vector<std::string>& parts) {
   if (said.empty()) {
     return said;
   }
-  said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
   //: The end of a sentence.
-  return fill(translated("Phrases", "%1."), {said});
+  return fill(translated("Phrases", "%1."), {language::capitalised(said)});
 }
 
 namespace {

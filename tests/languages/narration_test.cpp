@@ -90,6 +90,24 @@ TEST_P(NarrationInLanguageTest, EachRoundNamesItsMoversInItsTime) {
   EXPECT_GE(rounds, 8);
 }
 
+// A sentence starts with a capital, an accented one too ("À Ann de jouer.").
+TEST(SentenceInLanguageTest, StartsWithACapital) {
+  struct Case {
+    const char* language;
+    std::string name;
+  };
+  for (const Case& c : {Case{"en", "ann"}, Case{"fr", "Ann"}}) {
+    SCOPED_TRACE(c.language);
+    ASSERT_TRUE(language::choose(c.language));
+    const std::string turn = language::fill(language::translated("Phrases", "%1's turn"), {c.name});
+    const std::string told = phrases::turn(c.name, false);
+    EXPECT_EQ(told, language::fill(language::translated("Phrases", "%1."),
+                                   {language::capitalised(turn)}));
+    EXPECT_NE(told, language::fill(language::translated("Phrases", "%1."), {turn})) << "no capital";
+  }
+  language::choose("en");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NarrationInLanguageTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param); });
 

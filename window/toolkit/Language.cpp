@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -153,6 +154,16 @@ std::string first_characters(const std::string& text, std::size_t count) {
     end = characters.toNextBoundary();
   }
   return end < 0 ? text : whole.left(end).toStdString();
+}
+
+std::string capitalised(const std::string& text) {
+  QString whole = QString::fromStdString(text);
+  if (whole.isEmpty()) {
+    return text;
+  }
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+  const qsizetype first = std::max<qsizetype>(characters.toNextBoundary(), 1);
+  return (whole.left(first).toUpper() + whole.mid(first)).toStdString();
 }
 
 std::string number(long long value) {

@@ -44,6 +44,10 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 // with its accents is one.
 std::string first_characters(const std::string& text, std::size_t count);
 
+// `text` with its first letter a capital, as a sentence starts ("à Ann de
+// jouer" becomes "À Ann de jouer").
+std::string capitalised(const std::string& text);
+
 // A whole number as the language writes it: English as plain digits, German
 // with its grouping (1.000), Arabic in its own digits.
 std::string number(long long value);
