@@ -208,6 +208,21 @@ See tollmark(6) for the rules.
         <source>a computer turn of &apos;%1&apos; failed</source>
         <translation>فشل دور آلي للاعب &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; failed</source>
+        <extracomment>%1 is the label of the button whose press failed.</extracomment>
+        <translation>فشل «%1»</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <extracomment>A failure that says nothing of itself.</extracomment>
+        <translation>إخفاق غير معروف</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure report: %1 what failed, %2 why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -522,6 +537,14 @@ See tollmark(6) for the rules.
         <source>has %1</source>
         <extracomment>Ends a roll in the recent moves: %1 the money the player has after it.</extracomment>
         <translation>لديه %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the lines of a text of several lines when a reader reads it out.</extracomment>
+        <translation>، </translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,21 @@ Les règles sont dans tollmark(6).
         <source>a computer turn of &apos;%1&apos; failed</source>
         <translation>un tour de l&apos;ordinateur «&#xa0;%1&#xa0;» a échoué</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; failed</source>
+        <extracomment>%1 is the label of the button whose press failed.</extracomment>
+        <translation>« %1 » a échoué</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <extracomment>A failure that says nothing of itself.</extracomment>
+        <translation>échec inconnu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure report: %1 what failed, %2 why.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -510,6 +525,14 @@ Les règles sont dans tollmark(6).
         <source>has %1</source>
         <extracomment>Ends a roll in the recent moves: %1 the money the player has after it.</extracomment>
         <translation>reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the lines of a text of several lines when a reader reads it out.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

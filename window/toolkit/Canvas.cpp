@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "window/toolkit/CanvasImpl.hpp"
+#include "window/toolkit/Language.hpp"
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/TopLevel.hpp"
 #include "window/toolkit/access/CanvasAccessible.hpp"
@@ -262,7 +263,9 @@ void Canvas::Impl::press(const std::string& what, const std::function<void()>& c
       callback();
     } catch (const WindowClosed&) {
     } catch (...) {
-      top.report_current_failure("\"" + what + "\" failed");
+      //: %1 is the label of the button whose press failed.
+      top.report_current_failure(
+          language::fill(language::translated("Failures", "\"%1\" failed"), {what}));
     }
   }
   // The canvas outlives every press: it goes only after the event loop.

@@ -23,6 +23,7 @@
 #include <optional>
 #include <thread>
 
+#include "window/toolkit/Language.hpp"
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/items/ItemStyle.hpp"
 
@@ -65,7 +66,8 @@ std::string current_failure() {
   } catch (const std::exception& failure) {
     return failure.what();
   } catch (...) {
-    return "unknown failure";
+    //: A failure that says nothing of itself.
+    return language::translated("Failures", "unknown failure");
   }
 }
 
@@ -250,7 +252,9 @@ void TopLevel::report_failure(const std::string& line) {
 }
 
 void TopLevel::report_current_failure(const std::string& during) {
-  report_failure(during + ": " + current_failure());
+  //: A failure report: %1 what failed, %2 why.
+  report_failure(
+      language::fill(language::translated("Failures", "%1: %2"), {during, current_failure()}));
 }
 
 void TopLevel::set_failure_report(FailureReport report) {

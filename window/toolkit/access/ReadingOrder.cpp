@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/toolkit/Language.hpp"
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/access/NodeAccessible.hpp"
 #include "window/toolkit/access/ReadingHost.hpp"
@@ -22,7 +23,8 @@ QString spoken(QString text) {
   while (text.endsWith(u'\n')) {
     text.chop(1);
   }
-  return text.replace(u'\n', QStringLiteral(", "));
+  //: Joins the lines of a text of several lines when a reader reads it out.
+  return text.replace(u'\n', to_qstring(language::translated("Reading", ", ")));
 }
 
 bool on_canvas(const QWidget& widget) {
