@@ -8,7 +8,12 @@
 # and speech-dispatcher logs (LogLevel 5) when each sentence began, ended or
 # was cut off.
 #
-#   orca.sh TOLLMARK LSAN_SUPP
+#   orca.sh TOLLMARK LSAN_SUPP [LANGUAGE]
+#
+# With a LANGUAGE other than English (de), the game alone is started in that
+# language and Orca reads with that language's voice, as a player of that
+# language sets it in Orca's preferences; Orca itself, its words for the
+# controls among them, stays English.
 #
 # With ORCA_KEEP=DIR the run's files (Orca's whole debug output and
 # speech-dispatcher's log among them) are copied to DIR at the end.
@@ -16,13 +21,19 @@ set -uo pipefail
 
 game=${1:?tollmark binary}
 lsan_supp=${2:?lsan suppressions}
+language=${3:-en}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/private-xvfb.sh
 source "$here/../support/private-xvfb.sh"
 # shellcheck source=../support/e2e-setup.sh
 source "$here/../support/e2e-setup.sh"
-# The whole run, however it goes; the test's own waits are shorter.
-readonly LIMIT=720
+# The whole run, however it goes; the test's own waits are shorter. In
+# another language it is one game of six rounds instead of four games.
+if [ "$language" = en ]; then
+  readonly LIMIT=720
+else
+  readonly LIMIT=360
+fi
 
 fail() {
   echo "FAIL: $*" >&2
@@ -61,10 +72,23 @@ CONF
 # Orca's commands that repeat its last notifications are unbound until a
 # player binds them in Orca's preferences: F8 and F7 here, and nothing else
 # differs from Orca's defaults.
+voices=
+if [ "$language" != en ]; then
+  # Orca asks speech-dispatcher for the language of its default voice, or
+  # else of its own locale (English here): speech-dispatcher's default
+  # language alone would not be used. Its four voices are Orca's defaults,
+  # the default one given the language as Orca's preferences save it (under
+  # the name Orca gives the synthesizer's default voice, so that no named
+  # voice is asked for).
+  echo "DefaultLanguage \"$language\"" >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  voices=$(printf '%s' '"voices": {"default": {"family": {"name": "default default voice", ' \
+    '"lang": "'"$language"'", "dialect": "", "gender": null, "variant": null}}, ' \
+    '"uppercase": {"average-pitch": 7.0}, "hyperlink": {}, "system": {}},')
+fi
 mkdir -p "$XDG_DATA_HOME/orca"
-cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'CONF'
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<CONF
 {"general": {"firstStart": false},
- "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, $voices
    "keybindings": {"repeatLastNotificationMessageHandler": [["F8", "365", "0", "1"]],
                    "repeatPreviousNotificationMessageHandler": [["F7", "365", "0", "1"]]}}},
  "pronunciations": {}, "keybindings": {}}
@@ -84,7 +108,7 @@ pactl set-default-sink speaker || fail "no loudspeaker: $(cat "$work/pulse.log")
 export LSAN_OPTIONS="suppressions=$lsan_supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export GAME_ERR="$work/game.err"
 timeout -k 5 "$LIMIT" dbus-run-session -- /usr/bin/python3 "$here/orca_game.py" "$game" \
-  "$work" >"$work/run.log" 2>&1
+  "$work" "$language" >"$work/run.log" 2>&1
 status=$?
 grep -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon is running' "$work/run.log"
 if [ "$status" -ne 0 ] && [ -s "$GAME_ERR" ]; then

@@ -5,9 +5,9 @@ speech goes to a loudspeaker that plays in real time (a PulseAudio null sink,
 recorded from its monitor), and speech-dispatcher's own log tells when each
 sentence began, ended or was cut off.
 
-    orca_game.py TOLLMARK WORK_DIR
+    orca_game.py TOLLMARK WORK_DIR [LANGUAGE]
 
-Four games:
+In English (the default), four games:
   1. Ann and three computer players. Eight rounds in which Ann presses Space
      a second after the speaker falls silent: every sentence of every round is
      heard whole, a round's speech lasts at most 8 s, and the first word of a
@@ -30,6 +30,14 @@ Ann's move first, with its die, place, payout, rent and offer; every
 computer player's move by name, die and place, in turn; every bankruptcy
 with its creditor; every amount Ann gained or lost; no two numbers in a row.
 
+In another language (de), the program speaks it and Orca reads it with that
+language's voice (orca.sh sets the voice; Orca's own words stay English): one
+game of Ann and three computer players, six rounds paced as in 1, each held
+to the same time and checked against the record in the same way. The words
+expected are the program's translation catalogue's, read from the catalogue
+itself, and every sentence must have gone to the synthesizer in the voice of
+that language.
+
 Runs inside a private D-Bus session on a private X display with a private
 home (orca.sh sets them up). Every wait is bounded; a failure quotes what
 was heard. The transcript of what came out of the speaker is printed.
@@ -46,18 +54,20 @@ import sys
 import threading
 import time
 import tty
+from xml.etree import ElementTree
 
 import pyatspi
 
 WAIT = 20  # seconds for a reply to a key
 ROUND_WAIT = 60  # a round of four players, and its speech
 ECHO = ("space", "tab", "F2", "F 2", "F7", "F 7", "F8", "F 8", "insert")  # Orca's echo of the keys pressed
-# Ann's own move, told as her token sets off: "4 Fairy Meadow, plus 200, for
-# sale.", "Ann 3 Goblin Cave, paid Bob 30 and is bankrupt."
-OWN_MOVE = re.compile(r"(?:Ann )?([1-6]) ([A-Z][A-Za-z']*(?: [A-Z][A-Za-z']*)*)"
-                      r"(?: for sale)?(?:, .*)?\.$")
+CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+# How the program writes an amount: English in the C locale, plain digits;
+# German groups the thousands with a full stop (1.000).
+THOUSANDS = {"en": "", "de": "."}
 
 game_binary, work = sys.argv[1], sys.argv[2]
+LANGUAGE = sys.argv[3] if len(sys.argv) > 3 else "en"
 ANN = "Ann"
 processes = []
 failures = []
@@ -73,6 +83,131 @@ def fail(message):
         if process.poll() is None:
             process.kill()
     sys.exit(1)
+
+
+class Words:
+    """What the program says in one language: the texts of the translation
+    catalogue it is built from, read here from the catalogue itself, so that
+    a new translation changes what is listened for instead of failing the
+    game for no fault of its own. English is the program's own text, its
+    catalogue holding only plural forms. A text a translation lacks would be
+    said in English: that fails here, as a gap in the translation."""
+
+    def __init__(self, language):
+        if language not in THOUSANDS:
+            fail(f"no way of writing numbers is known for the language {language!r}")
+        self.language = language
+        self.texts = {}
+        path = os.path.join(CATALOGUES, f"tollmark_{language}.ts")
+        try:
+            root = ElementTree.parse(path).getroot()
+        except (OSError, ElementTree.ParseError) as error:
+            fail(f"cannot read the catalogue {path}: {error}")
+        for context in root.iter("context"):
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is None or translation.get("type") in ("vanished", "obsolete"):
+                    continue  # left out of the compiled catalogue
+                source = message.findtext("source")
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                # An empty translation is said as its source.
+                self.texts[(context.findtext("name"), source, message.findtext("comment"))] = [
+                    form or source for form in forms or [translation.text or ""]]
+
+    def forms(self, context, source, disambiguation=None):
+        """The text in all its plural forms (one for most texts)."""
+        found = self.texts.get((context, source, disambiguation))
+        if found is not None:
+            return found
+        if self.language == "en":
+            return [source]
+        fail(f"the {self.language} catalogue has no {context} text {source!r}"
+             + (f" ({disambiguation})" if disambiguation else ""))
+
+    def text(self, context, source, disambiguation=None):
+        return self.forms(context, source, disambiguation)[0]
+
+    def control(self, label):
+        return self.text("Controls", label)
+
+    def space(self, name):
+        """A space's name, from the rules' own (English) name."""
+        return self.text("Space", name)
+
+    def phrase(self, source, *parts, disambiguation=None):
+        """A text of the narration filled in as the program fills it: %1 the
+        first part, and so on."""
+        return re.sub(r"%([1-9])", lambda m: parts[int(m.group(1)) - 1]
+                      if int(m.group(1)) <= len(parts) else m.group(0),
+                      self.text("Phrases", source, disambiguation))
+
+    def pattern(self, source, *parts, disambiguation=None, form=0):
+        """A regular expression for a text of the narration, its parts given
+        as regular expressions."""
+        # Split on the placeholders: the words between them, then each
+        # placeholder's number.
+        pieces = re.split(r"%([1-9])", self.forms("Phrases", source, disambiguation)[form])
+        said = ""
+        for index, piece in enumerate(pieces):
+            if index % 2 == 0:
+                said += re.escape(piece)
+            elif int(piece) <= len(parts):
+                said += parts[int(piece) - 1]
+            else:
+                said += re.escape("%" + piece)
+        return said
+
+    def sentence(self, text):
+        return self.phrase("%1.", text)
+
+    def number(self, amount):
+        digits = str(abs(amount))
+        if THOUSANDS[self.language]:
+            digits = f"{abs(amount):,}".replace(",", THOUSANDS[self.language])
+        return ("-" if amount < 0 else "") + digits
+
+    def number_pattern(self):
+        separator = THOUSANDS[self.language]
+        return r"\d{1,3}(?:%s\d{3})*" % re.escape(separator) if separator else r"\d+"
+
+    def place_pattern(self):
+        """Any space's name: in English capitalised words; in a translation
+        its names as the catalogue has them, the longest first."""
+        if self.language == "en":
+            return r"[A-Z][A-Za-z']*(?: [A-Z][A-Za-z']*)*"
+        names = sorted((forms[0] for (context, _, _), forms in self.texts.items()
+                        if context == "Space"), key=len, reverse=True)
+        return "(?:" + "|".join(re.escape(name) for name in names) + ")"
+
+
+WORDS = Words(LANGUAGE)
+
+
+class OwnMove:
+    """Ann's own move, told as her token sets off: "4 Fairy Meadow, plus 200,
+    for sale.", "Ann 3 Goblin Cave, paid Bob 30 and is bankrupt.", and the
+    same in the catalogue's words: her die and where she landed, named or
+    not, maybe for sale, maybe with more clauses, as one sentence."""
+
+    def __init__(self, words):
+        die, place = r"(?P<die>[1-6])", f"(?P<place>{words.place_pattern()})"
+        self.forms = []
+        for landing in (words.pattern("%1 %2", die, place, disambiguation="die, place"),
+                        words.pattern("%1 %2 %3", re.escape(ANN), die, place)):
+            for told in (landing, words.pattern("%1 for sale", landing)):
+                for whole in (told, words.pattern("%1, %2", told, ".*")):
+                    self.forms.append(re.compile(words.pattern("%1.", whole) + "$"))
+
+    def match(self, sentence):
+        """The die and the place, or None for another sentence."""
+        for form in self.forms:
+            found = form.match(sentence)
+            if found:
+                return found.group("die"), found.group("place")
+        return None
+
+
+OWN_MOVE = OwnMove(WORDS)
 
 
 class Loudspeaker:
@@ -146,9 +281,11 @@ class Loudspeaker:
 
 
 class Message:
-    def __init__(self, text, sent):
+    def __init__(self, text, sent, voice):
         self.text = text
         self.sent = sent  # when speech-dispatcher handed it to the synthesizer
+        # The synthesizer's language and named voice it was spoken with.
+        self.voice = voice
         self.begun = self.ended = self.stopped = None
 
     @property
@@ -191,15 +328,22 @@ def log_stamps(lines):
 def speech_messages(offset):
     """What speech-dispatcher spoke, in order, on the monotonic clock."""
     messages, last = [], None
+    # The synthesizer keeps its settings until speech-dispatcher sends it new
+    # ones, a line each, before a message that needs them.
+    voice = {"language": None, "synthesis_voice": None}
     path = os.path.join(work, "speechd", "speech-dispatcher.log")
-    with open(path, errors="replace") as speechd_log:
+    with open(path, encoding="utf-8", errors="replace") as speechd_log:
         lines = speechd_log.readlines()
     for line, stamped in zip(lines, log_stamps(lines)):
         if stamped is not None:
             last = stamped - offset
-        if "Command sent to output module: |<speak>" in line:
+        setting = re.match(r"(language|synthesis_voice)=(.*)$", line.strip())
+        if setting:
+            voice[setting.group(1)] = setting.group(2)
+        elif "Command sent to output module: |<speak>" in line:
             text = line.split("<speak>", 1)[1].rsplit("</speak>", 1)[0]
-            messages.append(Message(re.sub(r"<mark[^>]*/>", "", text).strip(), last))
+            messages.append(Message(re.sub(r"<mark[^>]*/>", "", text).strip(), last,
+                                    dict(voice)))
         elif messages and "Event from output module while speaking: |70" in line:
             current = messages[-1]
             if "701 BEGIN" in line and current.begun is None:
@@ -244,8 +388,13 @@ class Orca:
             return self.text.decode("utf-8", errors="replace")
 
     def said(self):
-        return [m.group(1).strip() for m in
-                re.finditer(r"SPEECH OUTPUT: '(.*)' ?\[?\{'established'", self.debug())]
+        # Each is followed by its voice's settings: Orca's defaults, or a
+        # voice given a language. Once the default voice has a language of
+        # its own, the others are no longer the same as it, and Orca names
+        # the first voice that has the settings it spoke with.
+        return [m.group(1).strip() for m in re.finditer(
+            r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\[?\{'(?:established|family)'",
+            self.debug())]
 
     def said_within(self, check, limit, after=0):
         """What Orca said that passes `check`, or None after `limit` s."""
@@ -331,7 +480,7 @@ def named_starting(start):
 
 def roll_dice_back():
     """Whether the die is on the board again, that is the turn is back with Ann."""
-    button = named("roll dice")
+    button = named(WORDS.control("roll dice"))
     return button is not None and button.getState().contains(pyatspi.STATE_SHOWING)
 
 
@@ -365,13 +514,19 @@ class Record:
 
 
 def start_game(orca, spoken_before, record):
+    environment = dict(os.environ, TOLLMARK_RECORD=record.path)
+    if WORDS.language != "en":
+        # The game alone speaks the language, chosen as a player chooses it;
+        # a locale forced on everything would keep it English.
+        environment["LANGUAGE"] = WORDS.language
+        environment.pop("LC_ALL", None)
+        environment.pop("LC_MESSAGES", None)
     game = subprocess.Popen([game_binary], stdout=subprocess.DEVNULL,
-                            stderr=open(os.environ["GAME_ERR"], "a"),
-                            env=dict(os.environ, TOLLMARK_RECORD=record.path))
+                            stderr=open(os.environ["GAME_ERR"], "a"), env=environment)
     processes.append(game)
     # Orca names the window, or at least the canvas that has the keyboard.
-    orca.wait_said(lambda s: s.startswith(("Tollmark", "playing area")), "the window",
-                   after=spoken_before)
+    orca.wait_said(lambda s: s.startswith(("Tollmark", WORDS.phrase("playing area"))),
+                   "the window", after=spoken_before)
     return game
 
 
@@ -383,23 +538,28 @@ def add_player(orca, name, computer, first):
     for _ in range(1 if first else 2):
         key("Tab")
         time.sleep(0.3)
-    orca.wait_said(lambda s: s.startswith("new player name"), "the name field", after=spoken)
+    orca.wait_said(lambda s: s.startswith(WORDS.phrase("new player name")), "the name field",
+                   after=spoken)
     type_text(name)
     key("Tab")
     key("Tab")
-    toggle = orca.wait_said(lambda s: re.match(r"(Human|AI) +push button", s) is not None,
-                            "the type toggle", after=spoken)
-    if computer != toggle.startswith("AI"):
+    # The toggle's label has spaces about a short word; Orca says it trimmed.
+    human, ai = WORDS.control("Human").strip(), WORDS.control(" AI ").strip()
+    toggle = orca.wait_said(
+        lambda s: re.match(f"({re.escape(human)}|{re.escape(ai)}) +push button", s) is not None,
+        "the type toggle", after=spoken)
+    if computer != toggle.startswith(ai):
         spoken = len(orca.said())
         key("space")
-        orca.wait_said(lambda s: s.strip(" .") in ("AI", "Human"), "the new type", after=spoken)
+        orca.wait_said(lambda s: s.strip(" .") in (ai, human), "the new type", after=spoken)
     key("Tab")
     key("Tab")
-    orca.wait_said(lambda s: s.startswith("add player push button"), "add player",
-                   after=spoken)
+    orca.wait_said(lambda s: s.startswith(WORDS.control("add player") + " push button"),
+                   "add player", after=spoken)
     spoken = len(orca.said())
     key("space")
-    orca.wait_said(lambda s: s.startswith(f"{name} joined"), f"{name} joining", after=spoken)
+    orca.wait_said(lambda s: s.startswith(WORDS.phrase("%1 joined", name)), f"{name} joining",
+                   after=spoken)
 
 
 def round_report(messages, speaker, roll, next_key):
@@ -409,7 +569,7 @@ def round_report(messages, speaker, roll, next_key):
     # What was queued before the key can reach the synthesizer in the very
     # instant the key stops it: that is the round before's, cut by this key.
     while told and told[0].stopped is not None and told[0].stopped - roll < 0.5 \
-            and not OWN_MOVE.match(told[0].text):
+            and OWN_MOVE.match(told[0].text) is None:
         told.pop(0)
     if not told:
         return told, None, None
@@ -438,10 +598,12 @@ def transcript(messages, speaker, zero, begin, end):
 def check_against_window(own):
     """Where Orca said Ann landed is where her token reads once the round is
     over (the die by then shows the last computer player's roll)."""
-    place = OWN_MOVE.match(own).group(2)
+    _, place = OWN_MOVE.match(own)
     wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
-    token = named_starting("Ann, ")
-    if token is None or f", on {place}" not in token:
+    # "Ann, on Fairy Meadow" or, with its shape, "Ann, Dragon, on Fairy Meadow".
+    token = named_starting(os.path.commonprefix([WORDS.phrase("%1, on %2", ANN, ""),
+                                                 WORDS.phrase("%1, %2, on %3", ANN, "", "")]))
+    if token is None or WORDS.phrase("%1, on %2", "", place) not in token:
         failures.append(f"Orca said Ann landed on {place}; her token reads {token!r}")
 
 
@@ -465,19 +627,22 @@ def play_rounds(orca, speaker, pacing, rolls, bought, record):
                              after=spoken)
         round_ = {"pressed": pressed, "cut_at": None, "from": recorded, "to": None}
         rounds.append(round_)
-        if pacing == "silence" and not bought and own.endswith("for sale."):
+        if pacing == "silence" and not bought and own.endswith(
+                WORDS.sentence(WORDS.phrase("for sale"))):
             # Buy it: Tab to the offer, Space, and the keyboard comes back to the die.
             wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
             speaker.wait_quiet(1.0, ROUND_WAIT)
             round_["cut_at"], round_["to"] = time.monotonic(), record.count()
             spoken = len(orca.said())
             key("Tab")
-            orca.wait_said(lambda s: s.startswith("Buy Property push button"), "the offer",
-                           after=spoken)
+            orca.wait_said(lambda s: s.startswith(WORDS.control("Buy Property") + " push button"),
+                           "the offer", after=spoken)
             key("space")
-            orca.wait_said(lambda s: re.fullmatch(r"Ann bought .+, has \d+\.", s) is not None,
-                           "the purchase", after=spoken)
-            orca.wait_said(lambda s: s.startswith("roll dice push button"),
+            purchase = WORDS.pattern("%1.", WORDS.pattern("%1 bought %2, has %3", re.escape(ANN),
+                                                          ".+", WORDS.number_pattern()))
+            orca.wait_said(lambda s: re.fullmatch(purchase, s) is not None, "the purchase",
+                           after=spoken)
+            orca.wait_said(lambda s: s.startswith(WORDS.control("roll dice") + " push button"),
                            "the keyboard back on the die", after=spoken)
             bought = True
             continue
@@ -497,7 +662,9 @@ NUMBERS_IN_A_ROW = re.compile(r"\d+ \d+")
 
 def check_heard(where, said, events):
     """What was heard of a round against what the rules did in it. `said`
-    is the round's sentences, Ann's own move first."""
+    is the round's sentences, Ann's own move first. The record names the
+    spaces as the rules do; they are heard in the game's language."""
+    words = WORDS
     problems = []
     for sentence in said:
         if NUMBERS_IN_A_ROW.search(sentence):
@@ -507,50 +674,88 @@ def check_heard(where, said, events):
         return [f"the record has no move of Ann's: {events!r}"]
     own, rest = moves[0], moves[1:]
     first = said[0] if said else ""
-    found = OWN_MOVE.match(first)
-    if not found or found.group(1) != str(own["die"]) or found.group(2) != own["place"]:
-        problems.append(f"Ann rolled {own['die']} to {own['place']}; first heard {first!r}")
-    if own["go"] and f"plus {own['go']}" not in first:
+    own_place = words.space(own["place"])
+    if OWN_MOVE.match(first) != (words.number(own["die"]), own_place):
+        problems.append(f"Ann rolled {own['die']} to {own_place}; first heard {first!r}")
+    if own["go"] and words.phrase("plus %1", words.number(own["go"])) not in first:
         problems.append(f"Ann's {own['go']} at GO was not in {first!r}")
     if own["creditor"]:
-        paid = f"paid {own['creditor']} {own['rent']}"
+        paid = words.phrase("paid %1 %2", own["creditor"], words.number(own["rent"]))
         if own["bankrupt"]:
-            paid = f"Ann {own['die']} {own['place']}, {paid} and is bankrupt"
+            paid = words.phrase(
+                "%1, %2", words.phrase("%1 %2 %3", ANN, words.number(own["die"]), own_place),
+                words.phrase("paid %1 %2 and is bankrupt", own["creditor"],
+                             words.number(own["rent"])))
         if paid not in first:
             problems.append(f"{paid!r} was not in {first!r}")
-    if own["offered"] != ("for sale" in first):
-        problems.append(f"the offer (for sale: {own['offered']}) was told otherwise: {first!r}")
+    for_sale = words.phrase("for sale")
+    if own["offered"] != (for_sale in first):
+        problems.append(f"the offer ({for_sale}: {own['offered']}) was told otherwise: {first!r}")
     # The computer players' moves, in turn, each by its mover's name.
     rest_said = " ".join(said[1:])
+    # The clauses of a sentence, each player's begun by the name.
+    joint = words.phrase("%1, %2", "", "")
     at = 0
     for move in rest:
-        # The die may be left out when a round is told tightly.
-        pattern = (re.escape(move["mover"]) + r"( buys[^,]*,( then)?)?( " + str(move["die"]) +
-                   ")? " + re.escape(move["place"]) + r"(?=[,.])")
-        found = re.compile(pattern).search(rest_said, at)
+        mover, die = re.escape(move["mover"]), re.escape(words.number(move["die"]))
+        place = words.space(move["place"])
+        # The die may be left out when a round is told tightly; a purchase
+        # where the player stood may come first.
+        told = "|".join((
+            words.pattern("%1 %2 %3", mover, die, re.escape(place)),
+            words.pattern("%1 %2", mover, re.escape(place), disambiguation="player, place"),
+            words.pattern("%1 buys %2, %3 %4", mover, "[^,]*", die, re.escape(place)),
+            words.pattern("%1 buys, %2 %3", mover, die, re.escape(place)),
+            words.pattern("%1 buys, then %2", mover, re.escape(place))))
+        found = re.compile(f"(?:{told})(?=[,.])").search(rest_said, at)
         if not found:
-            problems.append(f"{move['mover']} rolled {move['die']} to {move['place']}; "
+            problems.append(f"{move['mover']} rolled {move['die']} to {place}; "
                             f"not heard in turn in {rest_said!r}")
             continue
         at = found.end()
         part = rest_said[at:].split(". ")[0]
-        nxt = min([part.find(f", {m['mover']} ") for m in rest if part.find(f", {m['mover']} ") > 0]
-                  + [len(part)])
+        nxt = min([part.find(f"{joint}{m['mover']} ") for m in rest
+                   if part.find(f"{joint}{m['mover']} ") > 0] + [len(part)])
         part = part[:nxt]
-        if move["creditor"] == ANN and f"paid Ann {move['rent']}" not in part:
+        paid_ann = words.phrase("paid %1 %2", ANN, words.number(move["rent"]))
+        if move["creditor"] == ANN and paid_ann not in part:
             problems.append(f"{move['mover']} paid Ann {move['rent']}; heard {part!r}")
-        if move["bankrupt"] and not re.match(
-                r", paid " + re.escape(move["creditor"]) + r"( \d+)? and is bankrupt", part):
+        creditor = re.escape(move["creditor"])
+        bankrupt = "|".join((
+            words.pattern("paid %1 %2 and is bankrupt", creditor,
+                          re.escape(words.number(move["rent"]))),
+            words.pattern("paid %1 and is bankrupt", creditor)))
+        if move["bankrupt"] and not re.match(f"{re.escape(joint)}(?:{bankrupt})", part):
             problems.append(f"{move['mover']} went bankrupt to {move['creditor']}; heard {part!r}")
     for event in events:
-        if event["event"] == "fortune":
-            if f"fortune" not in rest_said or (ANN in event["left"] and
-                                               "left with 25" not in rest_said):
-                problems.append(f"the fortune to {event['winner']} was not told as it was: "
-                                f"{rest_said!r}")
-        elif event["event"] == "won" and f"{event['winner']} has won the game" not in " ".join(said):
+        if event["event"] == "fortune" and not fortune_heard(event, rest_said):
+            problems.append(f"the fortune to {event['winner']} was not told as it was: "
+                            f"{rest_said!r}")
+        elif event["event"] == "won" and words.phrase(
+                "%1 has won the game", event["winner"]) not in " ".join(said):
             problems.append(f"{event['winner']} won, which was not heard")
     return [f"{where}: {p}" for p in problems]
+
+
+def fortune_heard(event, said):
+    """Whether an award at the game's end was told, in any of its lengths,
+    and with it that Ann was left with 25 when she was."""
+    words, any_names, amount = WORDS, "[^.]*", WORDS.number_pattern()
+    winner = re.escape(event["winner"])
+    several = "fortunes to %1 in turn, each time all others with money left with %2"
+    told = (words.pattern("%1 gets a fortune of %2", winner, amount),
+            words.pattern("fortune to %1", winner),
+            words.pattern(several, any_names + winner + any_names, amount))
+    if not any(re.search(form, said) for form in told):
+        return False
+    if ANN not in event["left"]:
+        return True
+    cut_to = re.escape(words.number(25))
+    left = [words.pattern("%1 is left with %2", any_names, cut_to, form=form)
+            for form in range(len(words.forms("Phrases", "%1 is left with %2")))]
+    left += [words.pattern("fortune to %1, %2 left with %3", winner, any_names, cut_to),
+             words.pattern(several, any_names, cut_to)]
+    return any(re.search(form, said) for form in left)
 
 
 def check_rounds(rounds, speaker, offset, pacing, next_key_after, record, label):
@@ -565,7 +770,7 @@ def check_rounds(rounds, speaker, offset, pacing, next_key_after, record, label)
             failures.append(f"{where}: nothing was heard after the roll")
             continue
         own = told[0]
-        if not OWN_MOVE.match(own.text):
+        if OWN_MOVE.match(own.text) is None:
             failures.append(f"{where}: the first sentence was {own.text!r}, not Ann's move")
         if not own.whole:
             failures.append(f"{where}: Ann's move {own.text!r} was cut off")
@@ -596,7 +801,8 @@ def first_roll(orca, speaker):
     player". Its move is a computer player's, and the turn comes to Ann."""
     spoken = len(orca.said())
     key("Tab")
-    orca.wait_said(lambda s: s.startswith("roll dice push button"), "the die", after=spoken)
+    orca.wait_said(lambda s: s.startswith(WORDS.control("roll dice") + " push button"), "the die",
+                   after=spoken)
     speaker.wait_quiet(1.0, WAIT)
     key("space")
     wait_until(roll_dice_back, "turn to come to Ann", ROUND_WAIT)
@@ -649,6 +855,64 @@ def main():
         orca.wait_said(lambda s: s.startswith("Screen reader on"), "that it is on")
     speaker.wait_quiet(0.5, WAIT)
 
+    if WORDS.language == "en":
+        english_games(orca, speaker, offset, day)
+        passed = ("every round heard whole within 8 s, the player's own move heard whole when "
+                  "hurried, and a game of computer players followed to its end")
+    else:
+        translated_game(orca, speaker, offset)
+        passed = f"every round in {WORDS.language} heard whole within 8 s, in its own voice"
+
+    with open(os.environ["GAME_ERR"]) as err:
+        if re.search(r"ERROR: (Address|Leak)Sanitizer|runtime error:", err.read()):
+            failures.append("a sanitizer reported a fault")
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+    if failures:
+        fail("\n".join(failures))
+    log("PASS: " + passed)
+
+
+def translated_game(orca, speaker, offset):
+    """Ann and three computer players in the game's translation, six rounds
+    paced as game 1 of the English ones, and everything spoken in the
+    language's voice: a sentence read with another language's voice is
+    heard as other words, and lasts another time."""
+    language = WORDS.language
+    record = Record("four")
+    game = start_game(orca, 0, record)
+    add_player(orca, ANN, computer=False, first=True)
+    for name in ("Bob", "Cid", "Dee"):
+        add_player(orca, name, computer=True, first=False)
+    first_roll(orca, speaker)
+    start = time.monotonic()
+    paced, bought = play_rounds(orca, speaker, "silence", 6, False, record)
+    if not bought:
+        log("note: Ann was offered nothing to buy in these rounds")
+    check_rounds(paced, speaker, offset, "silence", time.monotonic(), record, f"{language} paced")
+    messages = speech_messages(offset)
+    # Orca's own words included: its voice is the one its settings give. The
+    # synthesizer picks its voice by the language unless a voice is named.
+    astray = [m for m in messages if (m.voice["language"] or "").split("-")[0] != language
+              or m.voice["synthesis_voice"] != "NULL"]
+    if astray:
+        failures.append(f"{len(astray)} of {len(messages)} sentences were not spoken in "
+                        f"{language!r} by the synthesizer's default voice, among them " +
+                        ", ".join(f"{m.text!r} (language {m.voice['language']!r}, voice "
+                                  f"{m.voice['synthesis_voice']!r})" for m in astray[:3]))
+    log(f"--- what came out of the speaker, Ann and three computer players, in {language} ---")
+    log(transcript(messages, speaker, start, start, time.monotonic()))
+    keep_spoken_times(messages)
+    game.terminate()
+    game.wait(WAIT)
+
+
+def english_games(orca, speaker, offset, day):
     # ---- Games 1 and 2: Ann and three computer players.
     record = Record("four")
     game = start_game(orca, 0, record)
@@ -772,21 +1036,6 @@ def main():
     log(f"--- what came out of the speaker, three computer players, {ended - rolled:.1f} s ---")
     log(transcript(speech_messages(offset), speaker, rolled, rolled, time.monotonic()))
     keep_spoken_times(speech_messages(offset))
-
-    with open(os.environ["GAME_ERR"]) as err:
-        if re.search(r"ERROR: (Address|Leak)Sanitizer|runtime error:", err.read()):
-            failures.append("a sanitizer reported a fault")
-    for process in reversed(processes):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-    if failures:
-        fail("\n".join(failures))
-    log("PASS: every round heard whole within 8 s, the player's own move heard whole when "
-        "hurried, and a game of computer players followed to its end")
 
 
 main()
