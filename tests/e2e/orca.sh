@@ -69,9 +69,6 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
 
-# Orca's commands that repeat its last notifications are unbound until a
-# player binds them in Orca's preferences: F8 and F7 here, and nothing else
-# differs from Orca's defaults.
 voices=
 if [ "$language" != en ]; then
   # Orca asks speech-dispatcher for the language of its default voice, or
@@ -85,6 +82,9 @@ if [ "$language" != en ]; then
     '"lang": "'"$language"'", "dialect": "", "gender": null, "variant": null}}, ' \
     '"uppercase": {"average-pitch": 7.0}, "hyperlink": {}, "system": {}},')
 fi
+# Orca's commands that repeat its last notifications are unbound until a
+# player binds them in Orca's preferences: F8 and F7 here, and nothing else
+# differs from Orca's defaults but the voice's language above.
 mkdir -p "$XDG_DATA_HOME/orca"
 cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<CONF
 {"general": {"firstStart": false},
