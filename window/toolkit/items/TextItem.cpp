@@ -7,7 +7,6 @@
 #include <QTextOption>
 
 #include "window/toolkit/Language.hpp"
-#include "window/toolkit/QtText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +70,15 @@ qreal TextItem::widest() const {
 void TextItem::set_text(std::string_view text) {
   // A trailing line break leaves an empty last line.
   _texts = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(u'\n');
+  lay_out();
+}
+
+void TextItem::set_room(qreal width) {
+  _room = width;
+  lay_out();
+}
+
+void TextItem::lay_out() {
   if (_font != _written_font) {
     use_font(_written_font);
   }
@@ -85,11 +93,6 @@ void TextItem::set_text(std::string_view text) {
   }
   fit();
   place_block();
-}
-
-void TextItem::set_room(qreal width) {
-  _room = width;
-  set_text(to_std(_texts.join(u'\n')));
 }
 
 void TextItem::fit() {

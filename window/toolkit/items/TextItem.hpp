@@ -44,6 +44,8 @@ class TextItem : public QGraphicsItem {
   };
 
   Line lay_out_line(const QString& text) const;
+  // The lines of _texts in the written font, then fitted into the room.
+  void lay_out();
   void use_font(const QFont& font);
   qreal widest() const;
   void fit();
