@@ -10,6 +10,7 @@
 #include "window/GuiGameLogic.hpp"
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
+#include "window/GuiOwnerMarks.hpp"
 #include "window/GuiPlayer.hpp"
 #include "window/GuiPlayerMovement.hpp"
 #include "window/GuiSpaces.hpp"

@@ -4,6 +4,7 @@
 #include "window/GuiGameLogic.hpp"
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
+#include "window/GuiOwnerMarks.hpp"
 #include "window/ReadingPlaces.hpp"
 #include "window/toolkit/Language.hpp"
 
@@ -43,6 +44,7 @@ void GuiBuyButton::set_buy_button_color(const std::string& cur_player) {
     _button->place(kShownX, kButtonY);
     _canvas.set_fill(_buy_button_outline, get_cur_player_color(_canvas, _tollmark, cur_player));
     _canvas.set_outline(_buy_button_outline, "black");
+    _canvas.keep_in_sight(*_button);
     return;
   }
   hide_offer();
@@ -66,6 +68,7 @@ void GuiBuyButton::modify_space_color(const std::string& cur_player) {
   const OwnerRef owner = space.get_owner();
   if (owner && owner->get().get_name() == cur_player) {
     _canvas.set_fill(*space.get_gui_element(), _canvas.fill(*player.get_gui_element()));
+    _hub.get_owner_marks().show_owner(space);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "window/GuiDiceButton.hpp"
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
+#include "window/GuiOwnerMarks.hpp"
 #include "window/GuiPlayerMovement.hpp"
 #include "window/GuiStatWindow.hpp"
 #include "window/Narration.hpp"
@@ -128,6 +129,7 @@ void GuiGameLogic::empty_bankrupt_space(GameSpace& space) {
   const std::string color = _canvas.fill(tile);
   _canvas.set_fill(tile, "");
   _canvas.set_outline(tile, color);
+  _hub.get_owner_marks().show_owner(space);
 }
 
 void GuiGameLogic::check_for_winner() {

@@ -5,6 +5,8 @@
 #include "window/GuiDiceButton.hpp"
 #include "window/GuiGameBoard.hpp"
 #include "window/GuiGameLogic.hpp"
+#include "window/GuiLook.hpp"
+#include "window/GuiOwnerMarks.hpp"
 #include "window/GuiPlayerMovement.hpp"
 #include "window/GuiSpaces.hpp"
 #include "window/GuiStatWindow.hpp"
@@ -33,6 +35,7 @@ GuiHub::GuiHub(TopLevel& master, RandomSource& random, Tollmark& tollmark)
   _narration->set_current_read_out(_stats->current_read_out());
   _narration->describe_board();
   _narration->create_recent_moves();
+  _look = std::make_unique<GuiLook>(*_canvas, *_narration);
   _canvas->pack();
 }
 
@@ -41,6 +44,8 @@ GuiHub::~GuiHub() = default;
 void GuiHub::create_game_board() {
   GuiGameBoard board(*_canvas);
   GuiSpaces spaces(*_canvas, *_reader, _tollmark);
+  // Above every tile and label, below every token.
+  _owner_marks = std::make_unique<GuiOwnerMarks>(*_canvas, _tollmark);
 }
 
 void GuiHub::update_stats() {

@@ -13,6 +13,8 @@ class GuiAddPlayerButton;
 class GuiBuyButton;
 class GuiDiceButton;
 class GuiGameLogic;
+class GuiLook;
+class GuiOwnerMarks;
 class GuiPlayerMovement;
 class GuiStatWindow;
 class Narration;
@@ -39,6 +41,7 @@ class GuiHub : public WindowHooks {
   GuiBuyButton& get_buy_button() { return *_buy_button; }
   GuiPlayerMovement& get_player_movement() { return *_player_movement; }
   GuiGameLogic& get_logic() { return *_logic; }
+  GuiOwnerMarks& get_owner_marks() { return *_owner_marks; }
   Narration& get_narration() { return *_narration; }
 
   void update_stats();
@@ -63,12 +66,14 @@ class GuiHub : public WindowHooks {
   std::unique_ptr<ScreenReader> _reader;  // after the canvas, which it reads
   Tollmark& _tollmark;
   std::unique_ptr<Narration> _narration;
+  std::unique_ptr<GuiOwnerMarks> _owner_marks;
   std::unique_ptr<GuiStatWindow> _stats;
   std::unique_ptr<GuiAddPlayerButton> _add_button;
   std::unique_ptr<GuiDiceButton> _dice_button;
   std::unique_ptr<GuiBuyButton> _buy_button;
   std::unique_ptr<GuiPlayerMovement> _player_movement;
   std::unique_ptr<GuiGameLogic> _logic;
+  std::unique_ptr<GuiLook> _look;
 };
 
 }  // namespace tollmark

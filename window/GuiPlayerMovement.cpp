@@ -33,6 +33,8 @@ void GuiPlayerMovement::move_player(const std::string& player_name, int num_spac
       move_player_loop(token, remainder, 1);
     }
   }
+  // Zoomed in, the player sees where the token went, as the trail fades.
+  _canvas.keep_in_sight(token);
   remove_indicators();
 }
 

@@ -48,6 +48,8 @@ void GuiSpaces::create_spaces() {
 
 std::pair<ItemId, ItemId> GuiSpaces::build_space_obj_tuple(int index, double ulc, double lrc) {
   const ItemId tile = _canvas.create_rectangle(ulc, ulc, lrc, lrc, {.fill = "white"});
+  // It takes its owner's colour, which may be too dark for black text.
+  _canvas.set_backdrop(tile);
   const ItemId label = _canvas.create_text(ulc + kLabelDx, ulc + kLabelDy, build_space_text(index));
   // From the tile's left edge to as far right of the label's centre.
   _canvas.set_room(label, 2 * kLabelDx);

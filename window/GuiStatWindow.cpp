@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "window/GuiLookups.hpp"
+#include "window/GuiOwnerMarks.hpp"
 #include "window/Palette.hpp"
 #include "window/ReadingPlaces.hpp"
 #include "window/toolkit/Language.hpp"
@@ -11,11 +12,7 @@ namespace tollmark {
 
 namespace {
 constexpr double kKeyLeft = 1020;
-constexpr double kKeyRight = 1040;
-constexpr double kKeyFirstTop = 640;
-constexpr double kKeySize = 20;
-constexpr double kKeySpacing = 25;
-constexpr double kKeyShift = -10;
+constexpr double kKeyRight = kKeyLeft + kMarkSize;
 // The panel's texts are centred on this; the room a translation has: the
 // current player's box, and the money list between the colour keys and the
 // panel's edge.
@@ -44,6 +41,10 @@ void GuiStatWindow::create_window() {
                            {.fill = _dusty_blue, .outline = "black", .width = 13.5});
   _cur_stat_outline = _canvas.create_rectangle(kBoxLeft, 320, kBoxRight, 420);
   _cur_player_color = _canvas.create_rectangle(kBoxLeft, 320, kBoxRight, 347);
+  // The player's line lies on the strip, in their colour, and the space's on
+  // the box, in the colour of the space's tile.
+  _canvas.set_backdrop(*_cur_stat_outline);
+  _canvas.set_backdrop(*_cur_player_color);
   const ItemId heading =
       _canvas.create_text(kCentreX, 300, language::translated("Stats", "Current Player:"), 20);
   _canvas.set_room(heading, kBoxRoom);
@@ -58,16 +59,30 @@ void GuiStatWindow::create_window() {
 }
 
 void GuiStatWindow::build_player_color_key() {
-  if (_color_key.size() < get_players(_tollmark).size()) {
-    double top = kKeyFirstTop;
-    if (!_color_key.empty()) {
-      const std::vector<double> last = _canvas.coords(_color_key.back());
-      top = last[1] + kKeySpacing;
-    }
-    _color_key.push_back(
-        _canvas.create_oval(kKeyLeft, top, kKeyRight, top + kKeySize, {.fill = "white"}));
+  const std::size_t players = get_players(_tollmark).size();
+  if (_color_key.size() < players) {
+    // Placed beside its player's line once the list has the line.
+    const ItemId oval = _canvas.create_oval(kKeyLeft, 0, kKeyRight, kMarkSize, {.fill = "white"});
+    _canvas.set_backdrop(oval);
+    _color_key.push_back(oval);
+    _key_marks.push_back(_canvas.create_text((kKeyLeft + kKeyRight) / 2, kMarkSize / 2,
+                                             owner_mark(_color_key.size() - 1), kMarkPoints));
   }
   set_color_key_colors();
+}
+
+void GuiStatWindow::align_color_key() {
+  // Each oval centred on its own line: the list is one block centred on its
+  // point, its lines as far apart as its font sets them.
+  const std::vector<double> middles = _canvas.line_middles(*_all_stat_window);
+  for (std::size_t i = 0; i < _color_key.size() && i < middles.size(); ++i) {
+    const std::vector<double> oval = _canvas.coords(_color_key[i]);
+    const double shift = middles[i] - (oval[1] + oval[3]) / 2;
+    if (shift != 0) {
+      _canvas.move(_color_key[i], 0, shift);
+      _canvas.move(_key_marks[i], 0, shift);
+    }
+  }
 }
 
 void GuiStatWindow::set_color_key_colors() {
@@ -85,11 +100,6 @@ void GuiStatWindow::set_color_key_colors() {
   _key_ovals_to_recolour.clear();
   for (; _key_ovals_coloured < shown; ++_key_ovals_coloured) {
     colour(_key_ovals_coloured);
-  }
-  if (players.size() > 2 && shown > 0) {
-    for (const ItemId oval : _color_key) {
-      _canvas.move(oval, 0, kKeyShift);
-    }
   }
 }
 
@@ -116,6 +126,7 @@ const std::string& GuiStatWindow::set_all_stat() {
   }
   if (changed && _all_stat_window) {
     _canvas.set_text(*_all_stat_window, _all_stats);
+    align_color_key();
   }
   return _all_stats;
 }

@@ -299,6 +299,14 @@ void Narration::closing() {
       static_cast<int>(_reader_free_at - _top.paused_ms() + kClosingMarginMs));
 }
 
+void Narration::zoomed(double zoom) {
+  _reader.announce(phrases::zoomed(zoom));
+}
+
+void Narration::contrast_switched(bool on) {
+  _reader.announce(phrases::high_contrast(on));
+}
+
 void Narration::repeat() {
   // The press of this key has been counted already: pressed just before, the
   // count has gone up by one since.

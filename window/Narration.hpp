@@ -72,6 +72,10 @@ class Narration {
   // The window's key: the last round, or, pressed twice in a row, the
   // recent moves, newest first.
   void repeat();
+  // The player zoomed the view, or switched high contrast: told in a word,
+  // as the key's answer.
+  void zoomed(double zoom);
+  void contrast_switched(bool on);
 
   // Who has the most money now: "Bob leads with 2400" ("" without players).
   std::string standing() const;

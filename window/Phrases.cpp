@@ -1,6 +1,7 @@
 #include "window/Phrases.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -211,9 +212,27 @@ std::string last_round(const std::vector<std::string>& oldest_first) {
   return said;
 }
 
-std::string keys_description(const std::string& key) {
+std::string keys_description(const std::string& repeat) {
   //: %1 is the key (F2): once for the last round, twice for the recent moves.
-  return fill(translated("Phrases", "%1 repeats the last round, %1 again the recent moves"), {key});
+  //: The other keys are Ctrl with plus and with minus, which zoom the board
+  //: in and out, and Ctrl with H, which switches high contrast on and off:
+  //: name them as a screen reader should say them, with the name the
+  //: language's keyboards give the Ctrl key.
+  return fill(translated("Phrases",
+                         "%1 repeats the last round, %1 again the recent moves, Control plus "
+                         "and Control minus zoom, Control H switches high contrast"),
+              {repeat});
+}
+
+std::string zoomed(double zoom) {
+  //: The board shown %1 times as large as it first fits the window: %1 a
+  //: percentage, 100 for the size it first has.
+  return fill(translated("Phrases", "Zoom %1%."), {language::number(std::lround(zoom * 100))});
+}
+
+std::string high_contrast(bool on) {
+  return on ? translated("Phrases", "High contrast on.")
+            : translated("Phrases", "High contrast off.");
 }
 
 std::string standing(const std::vector<std::string>& leaders, Money balance) {

@@ -65,8 +65,13 @@ std::vector<std::string> turn_parts(const std::string& name, bool for_sale);
 std::string recent_moves(const std::vector<std::string>& newest_last);
 // The last whole round, oldest first, told on the key that repeats it.
 std::string last_round(const std::vector<std::string>& oldest_first);
-// What a reader learns of the window's own keys.
-std::string keys_description(const std::string& key);
+// What a reader learns of the window's own keys: `repeat`, and the keys that
+// zoom and switch high contrast.
+std::string keys_description(const std::string& repeat);
+// The view zoomed to `zoom` times its fitted size: "Zoom 150%."
+std::string zoomed(double zoom);
+// "High contrast on." or "High contrast off."
+std::string high_contrast(bool on);
 // Who has the most money: "Bob leads with 2400", "Bob and Cid lead with 1000".
 std::string standing(const std::vector<std::string>& leaders, Money balance);
 std::string closing();

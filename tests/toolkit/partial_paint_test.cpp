@@ -27,7 +27,8 @@ class PartialPaintTest : public GameFixture {
     QPainter painter(&image);
     painter.setRenderHints(view.renderHints());
     painter.setTransform(view.viewportTransform());
-    view.scene()->render(&painter, view.sceneRect(), view.sceneRect());
+    const QRectF whole = view.scene()->sceneRect();
+    view.scene()->render(&painter, whole, whole);
     painter.end();
     return image;
   }
@@ -44,6 +45,9 @@ TEST_F(PartialPaintTest, ExposedPartsPaintAsTheWholeCanvasDoes) {
   add_player("A", "cyan");
   add_player("B", "green");
   roll(3);
+  // The whole canvas in view, so that half the window is half the scale,
+  // where every edge falls on a half pixel.
+  canvas().set_content_area(0, 0, 1400, 1080);
   struct Case {
     const char* what;
     QSize viewport;  // the window's client area

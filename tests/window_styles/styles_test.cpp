@@ -43,6 +43,7 @@ struct Look {
   const char* qt6ct_style;     // with qt6ct: its style and its darker scheme
   const char* expect_style;    // the style the application must end up with
   bool dark;
+  bool high_contrast = false;  // a style made for it: the game follows
 };
 
 const Look kLooks[] = {
@@ -52,9 +53,9 @@ const Look kLooks[] = {
     {"adwaita", "Adwaita", nullptr, nullptr, "adwaita", false},
     {"adwaita-dark", "Adwaita-Dark", nullptr, nullptr, "adwaita-dark", true},
     {"adwaita-highcontrast", "Adwaita-HighContrast", nullptr, nullptr, "adwaita-highcontrast",
-     false},
+     false, true},
     {"adwaita-highcontrastinverse", "Adwaita-HighContrastInverse", nullptr, nullptr,
-     "adwaita-highcontrastinverse", true},
+     "adwaita-highcontrastinverse", true, true},
     {"gtk3-dark", nullptr, "gtk3", nullptr, nullptr, true},
     {"qt6ct-windows-dark", nullptr, "qt6ct", "Windows", "windows", true},
 };
@@ -156,6 +157,7 @@ TEST_F(StylesTest, TheLookAskedForIsTheOneInUse) {
   std::printf("%s: style %s, window colour lightness %.2f\n", look->name,
               style->name().toUtf8().constData(), window);
   EXPECT_EQ(window < 0.5, look->dark) << "the palette is not the one asked for";
+  EXPECT_EQ(canvas().high_contrast(), look->high_contrast);
 }
 
 TEST_F(StylesTest, ControlsStayInTheirPlaces) {

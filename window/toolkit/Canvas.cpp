@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsEllipseItem>
+#include <QPainterPath>
 #include <QPolygonF>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -15,7 +17,9 @@
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/TopLevel.hpp"
 #include "window/toolkit/access/CanvasAccessible.hpp"
+#include "window/toolkit/items/Contrast.hpp"
 #include "window/toolkit/items/ItemStyle.hpp"
+#include "window/toolkit/items/OvalItem.hpp"
 #include "window/toolkit/items/PolygonItem.hpp"
 #include "window/toolkit/items/RectItem.hpp"
 #include "window/toolkit/items/TextItem.hpp"
@@ -25,12 +29,15 @@ namespace tollmark {
 namespace {
 
 constexpr double kDefaultTextPoints = 10.0;
+// Text on a backdrop reads at least this well on its fill.
+constexpr double kReadableText = 4.5;
 // About sixty token images: the four shapes in every automatic colour, so
 // that tokens stacked on one space in a large game are copied, not stroked.
 constexpr qsizetype kPolygonImageBytes = qsizetype{2} << 20;
 
 }  // namespace
 
+using toolkit::drawn_colour;
 using toolkit::make_brush;
 using toolkit::make_pen;
 using toolkit::to_qstring;
@@ -54,6 +61,23 @@ Canvas::Impl::Impl(TopLevel& top_level, double canvas_width, double canvas_heigh
     return record ? record->text : std::string();
   });
   view->hide();
+  // The keys desktop programs zoom with, in every window that zooms.
+  for (const QKeySequence& in : QKeySequence::keyBindings(QKeySequence::ZoomIn)) {
+    create_key(in, "zoom in", [this] { view->zoom_in(); });
+  }
+  create_key(QKeySequence(Qt::CTRL | Qt::Key_Equal), "zoom in", [this] { view->zoom_in(); });
+  for (const QKeySequence& out : QKeySequence::keyBindings(QKeySequence::ZoomOut)) {
+    create_key(out, "zoom out", [this] { view->zoom_out(); });
+  }
+  create_key(QKeySequence(Qt::CTRL | Qt::Key_0), "zoom reset", [this] { view->zoom_reset(); });
+}
+
+void Canvas::Impl::create_key(const QKeySequence& key, const std::string& what,
+                              std::function<void()> on_press) {
+  auto* shortcut = new QShortcut(key, &top.widget());
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                   [this, what, callback = std::move(on_press)] { press(what, callback); });
 }
 
 const Canvas::Impl::Record* Canvas::Impl::find(ItemId id) const {
@@ -71,12 +95,94 @@ ItemId Canvas::Impl::add(Kind kind, QGraphicsItem* item, std::vector<double> bas
   return id;
 }
 
-void Canvas::Impl::show_style(const Record& record) {
+void Canvas::Impl::show_style(const Record& record) const {
   // Text is the one kind that is not a filled and outlined shape.
-  if (record.kind != Kind::text) {
-    auto* shape = static_cast<QAbstractGraphicsShapeItem*>(record.item);
-    shape->setPen(make_pen(record.outline, record.width));
-    shape->setBrush(make_brush(record.fill));
+  if (record.kind == Kind::text) {
+    return;
+  }
+  auto* shape = static_cast<QAbstractGraphicsShapeItem*>(record.item);
+  const std::optional<QColor> fill = drawn_colour(record.fill, high_contrast);
+  shape->setPen(make_pen(drawn_colour(record.outline, high_contrast), record.width));
+  shape->setBrush(make_brush(fill));
+  const bool cased = high_contrast && !fill;
+  switch (record.kind) {
+    case Kind::rectangle:
+      static_cast<toolkit::RectItem*>(record.item)->set_cased(cased);
+      break;
+    case Kind::oval:
+      static_cast<toolkit::OvalItem*>(record.item)->set_cased(cased);
+      break;
+    case Kind::polygon:
+      static_cast<toolkit::PolygonItem*>(record.item)->set_cased(cased);
+      break;
+    case Kind::text:
+      break;
+  }
+}
+
+bool Canvas::Impl::fills(const Record& record, QPointF point) {
+  const QPointF local = record.item->mapFromScene(point);
+  switch (record.kind) {
+    case Kind::rectangle:
+      return static_cast<const QGraphicsRectItem*>(record.item)->rect().contains(local);
+    case Kind::oval: {
+      QPainterPath ellipse;
+      ellipse.addEllipse(static_cast<const QGraphicsEllipseItem*>(record.item)->rect());
+      return ellipse.contains(local);
+    }
+    case Kind::polygon:
+      return static_cast<const QGraphicsPolygonItem*>(record.item)
+          ->polygon()
+          .containsPoint(local, Qt::OddEvenFill);
+    case Kind::text:
+      break;
+  }
+  return false;
+}
+
+const Canvas::Impl::Record* Canvas::Impl::filled_beneath(ItemId above, QPointF point) const {
+  for (auto below = std::make_reverse_iterator(records.lower_bound(above)); below != records.rend();
+       ++below) {
+    const Record& record = below->second;
+    // A hollow shape shows what lies under it.
+    if (record.kind != Kind::text && toolkit::parse_colour(record.fill) && fills(record, point)) {
+      return &record;
+    }
+  }
+  return nullptr;
+}
+
+QColor Canvas::Impl::ink_at(ItemId text, QPointF point) const {
+  const Record* beneath = filled_beneath(text, point);
+  if (!high_contrast) {
+    return beneath && beneath->backdrop
+               ? toolkit::ink_on(*toolkit::parse_colour(beneath->fill), kReadableText)
+               : QColor(Qt::black);
+  }
+  const std::optional<QColor> colour =
+      drawn_colour(beneath ? beneath->fill : top.background(), true);
+  return toolkit::strongest_ink_on(colour.value_or(Qt::white));
+}
+
+void Canvas::Impl::ink(ItemId text) {
+  Record* record = find(text);
+  if (!record || record->kind != Kind::text) {
+    return;
+  }
+  auto* item = static_cast<toolkit::TextItem*>(record->item);
+  std::vector<QColor> inks;
+  for (const QPointF& middle : item->line_middles()) {
+    inks.push_back(ink_at(text, middle));
+  }
+  item->set_inks(std::move(inks));
+}
+
+void Canvas::Impl::ink_texts_over(ItemId changed, const QRectF& area) {
+  for (auto above = records.upper_bound(changed); above != records.end(); ++above) {
+    if (above->second.kind == Kind::text &&
+        above->second.item->sceneBoundingRect().intersects(area)) {
+      ink(above->first);
+    }
   }
 }
 
@@ -101,8 +207,10 @@ ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2,
 }
 
 ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeStyle& style) {
-  const QRectF rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-  return _impl->add(Impl::Kind::oval, _impl->scene->addEllipse(rect), {x1, y1, x2, y2}, style);
+  auto item =
+      std::make_unique<toolkit::OvalItem>(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  _impl->scene->addItem(item.get());
+  return _impl->add(Impl::Kind::oval, item.release(), {x1, y1, x2, y2}, style);
 }
 
 ItemId Canvas::create_polygon(const std::vector<Point>& points, const ShapeStyle& style) {
@@ -127,6 +235,7 @@ ItemId Canvas::create_text(double x, double y, const std::string& text,
   Impl::Record& record = *_impl->find(id);
   record.text = text;
   record.font_size = point_size;
+  _impl->ink(id);
   return id;
 }
 
@@ -171,6 +280,9 @@ void Canvas::Impl::recolour(ItemId id, std::string Record::*colour_of, const std
   }
   record->*colour_of = colour;
   show_style(*record);
+  if (colour_of == &Record::fill) {
+    ink_texts_over(id, record->item->sceneBoundingRect());
+  }
 }
 
 void Canvas::set_text(ItemId id, const std::string& text) {
@@ -180,18 +292,58 @@ void Canvas::set_text(ItemId id, const std::string& text) {
   }
   record->text = text;
   static_cast<toolkit::TextItem*>(record->item)->set_text(text);
+  _impl->ink(id);
   _impl->view->reading().text_changed(id);
 }
 
 void Canvas::set_room(ItemId id, double width) {
   if (auto* record = _impl->find(id); record && record->kind == Impl::Kind::text) {
     static_cast<toolkit::TextItem*>(record->item)->set_room(width);
+    _impl->ink(id);
   }
 }
 
+void Canvas::set_backdrop(ItemId id) {
+  if (auto* record = _impl->find(id); record && record->kind != Impl::Kind::text) {
+    record->backdrop = true;
+    _impl->ink_texts_over(id, record->item->sceneBoundingRect());
+  }
+}
+
+void Canvas::set_high_contrast(bool on) {
+  if (_impl->high_contrast == on) {
+    return;
+  }
+  _impl->high_contrast = on;
+  for (const auto& [id, record] : _impl->records) {
+    _impl->show_style(record);
+  }
+  for (const auto& [id, record] : _impl->records) {
+    _impl->ink(id);
+  }
+  for (const auto& button : _impl->buttons) {
+    button->show_focus_ring(on);
+  }
+  for (const auto& entry : _impl->entries) {
+    entry->show_focus_ring(on);
+  }
+}
+
+bool Canvas::high_contrast() const {
+  return _impl->high_contrast;
+}
+
 void Canvas::move(ItemId id, double dx, double dy) {
-  if (auto* record = _impl->find(id)) {
-    record->item->moveBy(dx, dy);
+  auto* record = _impl->find(id);
+  if (!record) {
+    return;
+  }
+  const QRectF before = record->item->sceneBoundingRect();
+  record->item->moveBy(dx, dy);
+  if (record->kind == Impl::Kind::text) {
+    _impl->ink(id);
+  } else {
+    _impl->ink_texts_over(id, before | record->item->sceneBoundingRect());
   }
 }
 
@@ -207,7 +359,11 @@ void Canvas::remove(ItemId id) {
   // removeItem hands ownership back.
   _impl->scene->removeItem(found->second.item);
   const std::unique_ptr<QGraphicsItem> removed(found->second.item);
+  const bool shape = found->second.kind != Impl::Kind::text;
   _impl->records.erase(found);
+  if (shape) {
+    _impl->ink_texts_over(id, removed->sceneBoundingRect());
+  }
 }
 
 std::vector<double> Canvas::coords(ItemId id) const {
@@ -221,6 +377,28 @@ std::vector<double> Canvas::coords(ItemId id) const {
     result[i] += i % 2 == 0 ? offset.x() : offset.y();
   }
   return result;
+}
+
+std::vector<double> Canvas::bbox(ItemId id) const {
+  const auto* record = _impl->find(id);
+  if (!record) {
+    return {};
+  }
+  const QRectF rect = record->item->sceneBoundingRect();
+  return {rect.left(), rect.top(), rect.right(), rect.bottom()};
+}
+
+std::vector<double> Canvas::line_middles(ItemId id) const {
+  const auto* record = _impl->find(id);
+  if (!record || record->kind != Impl::Kind::text) {
+    return {};
+  }
+  std::vector<double> middles;
+  for (const QPointF& middle :
+       static_cast<const toolkit::TextItem*>(record->item)->line_middles()) {
+    middles.push_back(middle.y());
+  }
+  return middles;
 }
 
 bool Canvas::exists(ItemId id) const {
@@ -244,11 +422,13 @@ PushButton& Canvas::create_button(const std::string& label, double point_size,
         impl->press(pressed, callback);
       }));
   _impl->buttons.back()->set_label(label);
+  _impl->buttons.back()->show_focus_ring(_impl->high_contrast);
   return *_impl->buttons.back();
 }
 
 Entry& Canvas::create_entry() {
   _impl->entries.push_back(toolkit::EntryImpl::make(*_impl->scene, _impl->width));
+  _impl->entries.back()->show_focus_ring(_impl->high_contrast);
   return *_impl->entries.back();
 }
 
@@ -292,6 +472,29 @@ void Canvas::force_redraw() {
     QCoreApplication::sendEvent(_impl->view->window(), &request);
   }
   stop_if_closed();
+}
+
+void Canvas::set_content_area(double x1, double y1, double x2, double y2) {
+  _impl->view->set_content_area(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+void Canvas::on_zoom(std::function<void(double zoom)> listener) {
+  _impl->view->on_zoom(std::move(listener));
+}
+
+void Canvas::keep_in_sight(ItemId id) {
+  if (const auto* record = _impl->find(id)) {
+    _impl->view->keep_in_sight(record->item->sceneBoundingRect());
+  }
+}
+
+void Canvas::keep_in_sight(const PushButton& button) {
+  const auto& shown = dynamic_cast<const toolkit::ButtonImpl&>(button);
+  _impl->view->keep_in_sight(shown.proxy().sceneBoundingRect());
+}
+
+void Canvas::create_key(const std::string& key, std::function<void()> on_press) {
+  _impl->create_key(QKeySequence(to_qstring(key)), key, std::move(on_press));
 }
 
 void Canvas::pack() {

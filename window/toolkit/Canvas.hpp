@@ -105,9 +105,25 @@ class Canvas {
   void move(ItemId id, double dx, double dy);
   void remove(ItemId id);
 
+  // Makes a shape a backdrop: text lying on it is drawn in black where black
+  // reads on the shape's fill at 4.5:1 and in white where it does not,
+  // whatever fill the shape takes later. Other text is black.
+  void set_backdrop(ItemId id);
+  // High contrast: every text black or white, whichever reads better on what
+  // lies beneath it; every colour lighter or darker, just as far as need be
+  // for one of the two to read on it at 7:1; hollow shapes outlined over a
+  // black and white band; the control with the keyboard ringed. What is
+  // set reads back as set.
+  void set_high_contrast(bool on);
+  bool high_contrast() const;
+
   // Present coordinates: x1, y1, x2, y2 for rectangles and ovals; every point
   // x, y in order for polygons; the anchor x, y for text.
   std::vector<double> coords(ItemId id) const;
+  // The rectangle an item covers as drawn, outline included: x1, y1, x2, y2.
+  std::vector<double> bbox(ItemId id) const;
+  // Where each line of a text item runs, as drawn: the middle of each, its y.
+  std::vector<double> line_middles(ItemId id) const;
   bool exists(ItemId id) const;
   // Every live item, bottom of the stack first.
   std::vector<ItemId> items() const;
@@ -116,6 +132,24 @@ class Canvas {
   PushButton& create_button(const std::string& label, double point_size,
                             std::function<void()> on_press);
   Entry& create_entry();
+
+  // ---- The view of the canvas in its window. ----
+  // The part of the canvas that holds the game, all of it in sight however
+  // small the window: on a screen too small for the whole canvas at 1:1,
+  // the view shows this part, as large as fits, and leaves out what lies
+  // around it.
+  void set_content_area(double x1, double y1, double x2, double y2);
+  // Ctrl with plus, minus or 0, and Ctrl with the wheel, zoom the view in
+  // from its fitted size and back; `listener` hears each new zoom, 1 for the
+  // fitted size.
+  void on_zoom(std::function<void(double zoom)> listener);
+  // While zoomed, the view scrolls as little as it takes to bring these into
+  // sight; the control with the keyboard stays in sight all along.
+  void keep_in_sight(ItemId id);
+  void keep_in_sight(const PushButton& button);
+  // A key of the window's own, pressed wherever the keyboard is ("Ctrl+H"),
+  // run as a press of a button is.
+  void create_key(const std::string& key, std::function<void()> on_press);
 
   // Paints what changed and handles input already waiting (clicks, a close).
   // Throws WindowClosed when the window has been closed.

@@ -5,6 +5,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QKeySequence>
 
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@ struct Canvas::Impl {
     double width = 0;
     std::string text;
     std::optional<double> font_size;
+    bool backdrop = false;  // text on it keeps readable on its fill
   };
 
   Impl(TopLevel& top, double width, double height);
@@ -52,19 +54,34 @@ struct Canvas::Impl {
   ItemId next_id = 1;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
+  bool high_contrast = false;
   // Read by measuring tools, to compare costs per redraw.
   long long forced_redraws = 0;
   long long presses = 0;
   // Runs a press of a button or key, then tells a reader what it changed.
   void press(const std::string& what, const std::function<void()>& callback);
+  // A key pressed wherever the keyboard is in the window, run as a press.
+  void create_key(const QKeySequence& key, const std::string& what, std::function<void()> on_press);
 
   const Record* find(ItemId id) const;
   Record* find(ItemId id) { return const_cast<Record*>(std::as_const(*this).find(id)); }
   ItemId add(Kind kind, QGraphicsItem* item, std::vector<double> base, const ShapeStyle& style);
-  // Gives the item the pen and brush its record names.
-  static void show_style(const Record& record);
+  // Gives the item the pen and brush its record names, as the canvas draws now.
+  void show_style(const Record& record) const;
   // Sets the fill or the outline (`colour_of`) of an item.
   void recolour(ItemId id, std::string Record::*colour_of, const std::string& colour);
+
+  // ---- Text that keeps readable on what lies beneath it. ----
+  // Whether the shape's fill covers `point` of the scene.
+  static bool fills(const Record& record, QPointF point);
+  // The topmost filled shape under `point` below the item `above`, or null.
+  const Record* filled_beneath(ItemId above, QPointF point) const;
+  QColor ink_at(ItemId text, QPointF point) const;
+  // Gives each line of a text item the ink it reads in where it lies.
+  void ink(ItemId text);
+  // After a change to the item `changed` over `area` of the scene: the texts
+  // above it there, which lie on it or on what it covers.
+  void ink_texts_over(ItemId changed, const QRectF& area);
 };
 
 }  // namespace tollmark

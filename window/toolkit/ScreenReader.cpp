@@ -1,10 +1,8 @@
 #include "window/toolkit/ScreenReader.hpp"
 
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRectF>
-#include <QShortcut>
 
 #include <utility>
 
@@ -70,12 +68,7 @@ void ScreenReader::announce(const std::string& sentence) {
 }
 
 void ScreenReader::create_key(const std::string& key, std::function<void()> on_press) {
-  auto* shortcut = new QShortcut(QKeySequence(to_qstring(key)), &_canvas._impl->top.widget());
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, shortcut,
-                   [impl = _canvas._impl.get(), key, callback = std::move(on_press)] {
-                     impl->press(key, callback);
-                   });
+  _canvas.create_key(key, std::move(on_press));
 }
 
 long long ScreenReader::presses() const {

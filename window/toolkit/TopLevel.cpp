@@ -26,6 +26,7 @@
 #include "window/toolkit/Language.hpp"
 #include "window/toolkit/QtText.hpp"
 #include "window/toolkit/items/ItemStyle.hpp"
+#include "window/toolkit/view/CanvasView.hpp"
 
 namespace tollmark {
 
@@ -163,11 +164,17 @@ void TopLevel::show() {
     const QRect available = screen->availableGeometry();
     const QMargins frame = frame_margins(window);
     const QSize room = available.size().shrunkBy(frame);
+    // The canvas's view knows what of it must show on a small screen.
+    const auto* view =
+        window.layout() && window.layout()->count() > 0
+            ? dynamic_cast<const toolkit::CanvasView*>(window.layout()->itemAt(0)->widget())
+            : nullptr;
     const double scale = std::min({1.0, static_cast<double>(room.width()) / wanted.width(),
                                    static_cast<double>(room.height()) / wanted.height()});
     if (scale > 0) {
-      const QSize client(static_cast<int>(std::floor(wanted.width() * scale)),
-                         static_cast<int>(std::floor(wanted.height() * scale)));
+      const QSize client = view ? view->size_for(room)
+                                : QSize(static_cast<int>(std::floor(wanted.width() * scale)),
+                                        static_cast<int>(std::floor(wanted.height() * scale)));
       window.resize(client);
       const QSize outer = client.grownBy(frame);
       window.move(available.left() + std::max(0, (available.width() - outer.width()) / 2),

@@ -1,5 +1,7 @@
 #include "window/toolkit/items/ItemStyle.hpp"
 
+#include "window/toolkit/items/Contrast.hpp"
+
 namespace tollmark::toolkit {
 
 std::optional<QColor> parse_colour(const std::string& name) {
@@ -14,18 +16,24 @@ std::optional<QColor> parse_colour(const std::string& name) {
   return colour;
 }
 
-QPen make_pen(const std::string& outline, double width) {
-  const auto colour = parse_colour(outline);
-  if (!colour || width <= 0) {
+std::optional<QColor> drawn_colour(const std::string& name, bool high_contrast) {
+  const std::optional<QColor> colour = parse_colour(name);
+  if (!colour || !high_contrast) {
+    return colour;
+  }
+  return with_readable_lightness(*colour, kHighContrastText);
+}
+
+QPen make_pen(std::optional<QColor> outline, double width) {
+  if (!outline || width <= 0) {
     return Qt::NoPen;
   }
   // Mitred joins keep rectangle frames square at the corners.
-  return QPen(QBrush(*colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  return QPen(QBrush(*outline), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
-QBrush make_brush(const std::string& fill) {
-  const auto colour = parse_colour(fill);
-  return colour ? QBrush(*colour) : QBrush(Qt::NoBrush);
+QBrush make_brush(std::optional<QColor> fill) {
+  return fill ? QBrush(*fill) : QBrush(Qt::NoBrush);
 }
 
 }  // namespace tollmark::toolkit

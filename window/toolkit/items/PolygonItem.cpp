@@ -74,8 +74,16 @@ std::optional<PolygonItem::Placement> PolygonItem::placement(const QTransform& d
                                   static_cast<int>(whole_y) + area.top())};
 }
 
+void PolygonItem::set_cased(bool cased) {
+  if (_casing.cased() != cased) {
+    prepareGeometryChange();
+    _casing.set_cased(cased);
+  }
+}
+
 void PolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                         QWidget* widget) {
+  _casing.paint(*painter, pen(), [&] { painter->drawPolygon(polygon(), fillRule()); });
   const QTransform device = painter->worldTransform();
   const std::optional<Placement> placed = placement(device, painter->renderHints());
   if (!placed) {

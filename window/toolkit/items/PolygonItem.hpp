@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include "window/toolkit/items/Casing.hpp"
+
 namespace tollmark::toolkit {
 
 // Polygons already rendered, shared by every polygon of one canvas that looks
@@ -40,6 +42,10 @@ class PolygonItem final : public QGraphicsPolygonItem {
       : QGraphicsPolygonItem(polygon), _images(images) {}
 
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+  QRectF boundingRect() const override {
+    return _casing.around(QGraphicsPolygonItem::boundingRect());
+  }
+  void set_cased(bool cased);
 
  private:
   // The image this polygon paints under `device` (its own item-to-device
@@ -56,6 +62,7 @@ class PolygonItem final : public QGraphicsPolygonItem {
   const QByteArray& image_key(const QTransform& within, QPainter::RenderHints hints);
 
   PolygonImages& _images;
+  Casing _casing;
   QByteArray _key;
   QPen _key_pen;
   QBrush _key_brush;

@@ -9,7 +9,15 @@
 
 namespace tollmark::toolkit {
 
+void RectItem::set_cased(bool cased) {
+  if (_casing.cased() != cased) {
+    prepareGeometryChange();
+    _casing.set_cased(cased);
+  }
+}
+
 void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+  _casing.paint(*painter, pen(), [&] { painter->drawRect(rect()); });
   // Painted into a canvas view's viewport, the view says which region it paints.
   const auto* view = widget ? dynamic_cast<const PaintingRegion*>(widget->parentWidget()) : nullptr;
   const QRegion* region = view ? view->painting() : nullptr;

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QTransform>
 
+#include "window/toolkit/items/Casing.hpp"
+
 namespace tollmark::toolkit {
 
 // Paints like QGraphicsRectItem, but only over the exposed part. The raster
@@ -23,11 +25,16 @@ class RectItem final : public QGraphicsRectItem {
   }
 
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+  QRectF boundingRect() const override { return _casing.around(QGraphicsRectItem::boundingRect()); }
+  void set_cased(bool cased);
 
   // The whole viewport pixels its fill paints in one opaque colour, whatever
   // lay under them: empty when the fill is not opaque, or when the scene is
   // turned or sheared on its way to the viewport.
   QRect opaque_pixels(const QTransform& scene_to_viewport) const;
+
+ private:
+  Casing _casing;
 };
 
 }  // namespace tollmark::toolkit

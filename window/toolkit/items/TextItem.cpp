@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tollmark::toolkit {
 
@@ -133,14 +134,32 @@ void TextItem::place_block() {
   update();
 }
 
+std::vector<QPointF> TextItem::line_middles() const {
+  std::vector<QPointF> middles;
+  middles.reserve(_lines.size());
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    const qreal left = _right_to_left ? _rect.right() - _lines[i].width : _rect.left();
+    const qreal top = _rect.top() + _line_spacing * static_cast<qreal>(i);
+    middles.push_back(mapToScene(QPointF(left + _lines[i].width / 2, top + _line_spacing / 2)));
+  }
+  return middles;
+}
+
+void TextItem::set_inks(std::vector<QColor> inks) {
+  if (inks != _inks) {
+    _inks = std::move(inks);
+    update();
+  }
+}
+
 QRectF TextItem::boundingRect() const {
   return _rect;
 }
 
 void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   painter->setFont(_font);
-  painter->setPen(Qt::black);
   for (std::size_t i = 0; i < _lines.size(); ++i) {
+    painter->setPen(i < _inks.size() ? _inks[i] : QColor(Qt::black));
     // The lines of a block align where its language starts a line.
     const qreal left = _right_to_left ? _rect.right() - _lines[i].width : _rect.left();
     const QPointF baseline(left, _rect.top() + _line_spacing * static_cast<qreal>(i) + _ascent);

@@ -2,10 +2,12 @@
 
 // Private to the toolkit layer: the canvas's text item.
 
+#include <QColor>
 #include <QFont>
 #include <QGlyphRun>
 #include <QGraphicsItem>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <string_view>
@@ -32,6 +34,10 @@ class TextItem : public QGraphicsItem {
   static constexpr qreal kSmallest = 0.7;
   // Whether a line is drawn shortened, with an ellipsis.
   bool shortened() const { return _shortened; }
+  // The middle of each line as drawn, in scene coordinates.
+  std::vector<QPointF> line_middles() const;
+  // The colour of each line, top first; lines beyond are black.
+  void set_inks(std::vector<QColor> inks);
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -60,6 +66,7 @@ class TextItem : public QGraphicsItem {
   qreal _line_spacing = 0;
   qreal _ascent = 0;
   std::vector<Line> _lines;
+  std::vector<QColor> _inks;
   QStringList _texts;  // as written, before any shortening
   QRectF _rect;
 };

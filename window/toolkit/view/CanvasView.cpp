@@ -5,6 +5,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <array>
 
 #include <algorithm>
 #include <utility>
@@ -18,6 +22,13 @@ namespace {
 
 // How much larger than the pixels asked for a merged piece may be.
 constexpr double kWidening = 1.25;
+
+// From the fitted size up, as desktop programs that zoom step.
+constexpr std::array kZoomLevels = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+// What is brought into sight keeps this far from the edge of the view.
+constexpr int kSightMargin = 12;
+// A notch of a mouse wheel, in eighths of a degree.
+constexpr int kWheelStep = 120;
 
 double area(const QRect& rect) {
   return static_cast<double>(rect.width()) * rect.height();
@@ -76,24 +87,133 @@ CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent,
   viewport()->setBackgroundRole(QPalette::Window);
   choose_background_painter();
   setMinimumSize(1, 1);
+  QObject::connect(scene, &QGraphicsScene::focusItemChanged, this,
+                   [this] { keep_focus_in_sight(); });
 }
 
 QSize CanvasView::sizeHint() const {
-  const QRectF rect = sceneRect();
+  const QRectF rect = scene() ? scene()->sceneRect() : sceneRect();
   return {qRound(rect.width()), qRound(rect.height())};
 }
 
+QSize CanvasView::size_for(QSize room) const {
+  const QSize whole = sizeHint();
+  if (room.width() >= whole.width() && room.height() >= whole.height()) {
+    return whole;
+  }
+  const QRectF shown = _content.isEmpty() ? QRectF(QPointF(), QSizeF(whole)) : _content;
+  const double scale =
+      std::min({1.0, room.width() / shown.width(), room.height() / shown.height()});
+  return {static_cast<int>(std::floor(shown.width() * scale)),
+          static_cast<int>(std::floor(shown.height() * scale))};
+}
+
+void CanvasView::set_content_area(const QRectF& area) {
+  _content = area;
+  fit();
+}
+
+double CanvasView::whole_scene_scale() const {
+  const QRectF whole = scene()->sceneRect();
+  return std::min(width() / whole.width(), height() / whole.height());
+}
+
+double CanvasView::fitted_scale() const {
+  const double whole = whole_scene_scale();
+  if (whole >= 1 || _content.isEmpty() || _content.contains(scene()->sceneRect())) {
+    return whole;
+  }
+  // A pixel to spare: the view scrolls by whole pixels, and would otherwise
+  // cut the last row or column of the content.
+  return std::min({1.0, (width() - 1) / _content.width(), (height() - 1) / _content.height()});
+}
+
+double CanvasView::zoom() const {
+  return kZoomLevels[static_cast<std::size_t>(_zoom_level)];
+}
+
 void CanvasView::fit() {
-  // Not fitInView: it keeps a margin, so a viewport the canvas's size would
-  // not come out at exactly 1:1.
-  const QRectF rect = sceneRect();
-  const QSize size = viewport()->size();
-  if (rect.isEmpty() || size.isEmpty()) {
+  if (!scene() || scene()->sceneRect().isEmpty() || size().isEmpty()) {
     return;
   }
-  const qreal scale = std::min(size.width() / rect.width(), size.height() / rect.height());
+  // Zoomed, the player keeps the part they were looking at.
+  if (_zoom_level > 0) {
+    apply_zoom(
+        std::pair{mapToScene(viewport()->rect().center()), QPointF(viewport()->rect().center())});
+  } else {
+    apply_zoom(std::nullopt);
+  }
+}
+
+void CanvasView::apply_zoom(std::optional<std::pair<QPointF, QPointF>> anchor) {
+  const bool zoomed = _zoom_level > 0;
+  const QRectF whole = scene()->sceneRect();
+  // Unzoomed and whole, the scene is centred in the view, as it always was;
+  // otherwise the content area is, and is what scrolls.
+  setSceneRect(_content.isEmpty() || (!zoomed && whole_scene_scale() >= 1) ? whole : _content);
+  const Qt::ScrollBarPolicy bars = zoomed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  setHorizontalScrollBarPolicy(bars);
+  setVerticalScrollBarPolicy(bars);
+  setDragMode(zoomed ? QGraphicsView::ScrollHandDrag : QGraphicsView::NoDrag);
+  // Not fitInView: it keeps a margin, so a viewport the canvas's size would
+  // not come out at exactly 1:1.
+  const qreal scale = fitted_scale() * zoom();
   setTransform(QTransform::fromScale(scale, scale));
-  centerOn(rect.center());
+  if (!anchor) {
+    centerOn(sceneRect().center());
+    return;
+  }
+  const QPointF now = transform().map(anchor->first) -
+                      QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  const QPointF off = now - anchor->second;
+  horizontalScrollBar()->setValue(horizontalScrollBar()->value() + qRound(off.x()));
+  verticalScrollBar()->setValue(verticalScrollBar()->value() + qRound(off.y()));
+}
+
+void CanvasView::zoom_to(int level, std::optional<QPointF> under) {
+  level = std::clamp(level, 0, static_cast<int>(kZoomLevels.size()) - 1);
+  if (level == _zoom_level) {
+    return;
+  }
+  const QPointF at = under ? *under : QPointF(viewport()->rect().center());
+  const QPointF scene_point = mapToScene(at.toPoint());
+  _zoom_level = level;
+  apply_zoom(std::pair{scene_point, at});
+  keep_focus_in_sight();
+  if (_zoom_listener) {
+    _zoom_listener(zoom());
+  }
+}
+
+void CanvasView::keep_in_sight(const QRectF& area) {
+  if (_zoom_level > 0) {
+    ensureVisible(area, kSightMargin, kSightMargin);
+    keep_focus_in_sight();
+  }
+}
+
+void CanvasView::keep_focus_in_sight() {
+  const QGraphicsItem* focus = scene() ? scene()->focusItem() : nullptr;
+  if (_zoom_level > 0 && focus && focus->isVisible() &&
+      scene()->sceneRect().intersects(focus->sceneBoundingRect())) {
+    ensureVisible(focus->sceneBoundingRect(), kSightMargin, kSightMargin);
+  }
+}
+
+void CanvasView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QGraphicsView::wheelEvent(event);
+    return;
+  }
+  // Ctrl with the wheel zooms about the point under the pointer, a step a
+  // notch; a touchpad's small turns add up to one.
+  _wheel_turned += event->angleDelta().y();
+  const int steps = _wheel_turned / kWheelStep;
+  _wheel_turned -= steps * kWheelStep;
+  if (steps != 0) {
+    zoom_to(_zoom_level + steps, event->position());
+  }
+  event->accept();
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {

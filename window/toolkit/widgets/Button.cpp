@@ -29,6 +29,11 @@ QSize CanvasButton::minimumSizeHint() const {
   return QPushButton::minimumSizeHint().boundedTo(largest_button_size(*this));
 }
 
+void CanvasButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  _ring.paint(*this, QPalette::ButtonText);
+}
+
 void CanvasButton::focusInEvent(QFocusEvent* event) {
   // Styles draw the focus only where it came from the keyboard, which they
   // learn from the window; inside the canvas this button is a window of its

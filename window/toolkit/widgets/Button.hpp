@@ -11,6 +11,7 @@
 
 #include "window/toolkit/Canvas.hpp"
 #include "window/toolkit/access/ReadingHost.hpp"
+#include "window/toolkit/widgets/ControlLook.hpp"
 #include "window/toolkit/widgets/PlacedWidget.hpp"
 
 namespace tollmark::toolkit {
@@ -23,12 +24,17 @@ class CanvasButton final : public QPushButton, public PlacedOnCanvas {
   // The proxy that carries the button sizes it from these as well.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  void show_focus_ring(bool shown) { _ring.set_shown(*this, shown); }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
+
+ private:
+  FocusRing _ring;
 };
 
 class ButtonImpl final : public PushButton {
@@ -49,6 +55,7 @@ class ButtonImpl final : public PushButton {
   void pass_keyboard_to(Entry& next) override;
 
   QPushButton& button() const { return *_button; }
+  void show_focus_ring(bool shown) { static_cast<CanvasButton*>(_button)->show_focus_ring(shown); }
   QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }
 
  private:

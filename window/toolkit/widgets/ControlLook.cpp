@@ -1,29 +1,15 @@
 #include "window/toolkit/widgets/ControlLook.hpp"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
-#include <algorithm>
-#include <cmath>
-
 namespace tollmark::toolkit {
-
-namespace {
-
-// Relative luminance, as the contrast of text with its background is measured.
-double luminance(QColor colour) {
-  const auto channel = [](double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-         0.0722 * channel(colour.blueF());
-}
-
-}  // namespace
 
 QSize largest_button_size(const QPushButton& button) {
   static QPointer<QStyle> reference;
@@ -47,10 +33,26 @@ void keep_active_colours(QWidget& widget) {
   widget.setPalette(palette);
 }
 
-double contrast(QColor a, QColor b) {
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+void FocusRing::set_shown(QWidget& widget, bool shown) {
+  if (shown != _shown) {
+    _shown = shown;
+    widget.update();
+  }
+}
+
+void FocusRing::paint(QWidget& widget, QPalette::ColorRole text) const {
+  if (!_shown || !widget.hasFocus()) {
+    return;
+  }
+  constexpr int kWidth = 3;
+  QPainter painter(&widget);
+  QPen pen(widget.palette().color(text), kWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const QRectF inside =
+      QRectF(widget.rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0);
+  painter.drawRect(inside);
 }
 
 }  // namespace tollmark::toolkit

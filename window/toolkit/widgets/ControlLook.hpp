@@ -4,6 +4,7 @@
 // and readable under whatever widget style and palette the desktop hands us.
 
 #include <QColor>
+#include <QPalette>
 #include <QPushButton>
 #include <QSize>
 #include <QWidget>
@@ -24,7 +25,17 @@ QSize largest_button_size(const QPushButton& button);
 // application's palette.)
 void keep_active_colours(QWidget& widget);
 
-// The contrast of two colours, as the readability of text is measured (1 to 21).
-double contrast(QColor a, QColor b);
+// In high contrast the control that has the keyboard is ringed, just inside
+// its edge, in the colour of its own text, which its style keeps readable
+// on it: a change of the control's edge as strong as its text.
+class FocusRing {
+ public:
+  void set_shown(QWidget& widget, bool shown);
+  // Call at the end of the widget's own painting.
+  void paint(QWidget& widget, QPalette::ColorRole text) const;
+
+ private:
+  bool _shown = false;
+};
 
 }  // namespace tollmark::toolkit

@@ -10,6 +10,7 @@
 
 #include "window/toolkit/Language.hpp"
 #include "window/toolkit/QtText.hpp"
+#include "window/toolkit/items/Contrast.hpp"
 #include "window/toolkit/items/TextItem.hpp"
 #include "window/toolkit/widgets/ControlLook.hpp"
 
@@ -39,14 +40,14 @@ std::unique_ptr<EntryImpl> EntryImpl::make(QGraphicsScene& scene, double canvas_
 
 void CanvasEntry::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
-  if (style_draws_edge()) {
-    return;
+  if (!style_draws_edge()) {
+    QPainter painter(this);
+    QColor edge = palette().color(QPalette::Text);
+    edge.setAlphaF(0.5);
+    painter.setPen(edge);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  QPainter painter(this);
-  QColor edge = palette().color(QPalette::Text);
-  edge.setAlphaF(0.5);
-  painter.setPen(edge);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  _ring.paint(*this, QPalette::Text);
 }
 
 bool CanvasEntry::style_draws_edge() const {

@@ -10,6 +10,7 @@
 
 #include "window/toolkit/Canvas.hpp"
 #include "window/toolkit/access/ReadingHost.hpp"
+#include "window/toolkit/widgets/ControlLook.hpp"
 #include "window/toolkit/widgets/PlacedWidget.hpp"
 
 namespace tollmark::toolkit {
@@ -18,11 +19,15 @@ namespace tollmark::toolkit {
 // without any frame; then the entry draws a faint edge of its own, so that
 // they do not run into one block.
 class CanvasEntry final : public QLineEdit, public PlacedOnCanvas {
+ public:
+  void show_focus_ring(bool shown) { _ring.set_shown(*this, shown); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   bool style_draws_edge() const;
+  FocusRing _ring;
 };
 
 class EntryImpl final : public Entry {
@@ -35,6 +40,7 @@ class EntryImpl final : public Entry {
   Point position() const override { return _placed.position(); }
 
   QLineEdit& edit() const { return *_edit; }
+  void show_focus_ring(bool shown) { static_cast<CanvasEntry*>(_edit)->show_focus_ring(shown); }
   QGraphicsProxyWidget& proxy() const { return _placed.proxy(); }
   PlacedWidget& placed() { return _placed; }
 
