@@ -248,9 +248,8 @@ int Narration::round_budget_ms() const {
   // sentence may fall short by a few tenths, and the reader's pauses between
   // sentences run longer than the game's clock knows while it redraws.
   constexpr int kRoundBudgetMs = 7600;
-  constexpr int kFurtherPlayerMs = 1400;
   return kRoundBudgetMs +
-         kFurtherPlayerMs *
+         kFurtherComputerMs *
              static_cast<int>(std::max(_round_computers, kComputersInBudget) - kComputersInBudget);
 }
 
@@ -281,7 +280,17 @@ void Narration::tell_while_silent() {
   if (_top.paused_ms() < _reader_free_at) {
     return;
   }
-  tell(phrases::sentence(round_parts(phrases::Detail::tight)));
+  // Without the purchases when even tightly it would leave the players yet
+  // to move, and the turn, too little of the round's time: the recent moves
+  // keep them.
+  constexpr int kTurnMs = 1000;
+  const int rest_ms =
+      kFurtherComputerMs * static_cast<int>(_round_computers - _computers_moved) + kTurnMs;
+  std::string said = phrases::sentence(round_parts(phrases::Detail::tight));
+  if (_round_ms + phrases::speech_ms(said) + rest_ms > round_budget_ms()) {
+    said = phrases::sentence(round_parts(phrases::Detail::least));
+  }
+  tell(said);
   _computer_turns.clear();
   _fortunes.clear();
   _won_news.clear();

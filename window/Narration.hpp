@@ -139,6 +139,8 @@ class Narration {
   // A round of a human and this many computer players fits the eight seconds
   // a player gives it.
   static constexpr std::size_t kComputersInBudget = 3;
+  // What each computer player beyond those adds to the round's time.
+  static constexpr int kFurtherComputerMs = 1400;
   // Whether the human who rolls next was told, with their own move, that
   // they may buy.
   struct Offer {

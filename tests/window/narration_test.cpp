@@ -372,6 +372,34 @@ TEST_F(NarrationTest, ManyComputerPlayersAreToldAsTheReaderFallsSilent) {
   }
 }
 
+TEST_F(NarrationTest, ManyComputerPlayersBuyingStillFitTheRoundsTime) {
+  add_player("Ann");
+  const std::vector<std::string> computers = {"Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal"};
+  for (std::size_t i = 0; i < computers.size(); ++i) {
+    add_player(computers[i], "", true);
+    stand(computers[i], 13 + int(i), 3000);  // on a free space, rich: each buys it
+  }
+  logic().set_cur_player("Ann");
+  heard();
+  // Short walks: several have bought and moved by the time the reader has
+  // said Ann's move.
+  random().push(6);
+  random().set_fallback([](int, int high) { return high == 10 ? 1 : 2; });
+  click("roll dice");
+  const std::vector<std::string> said = heard();
+  int round_ms = 0;
+  for (const std::string& sentence : said) {
+    round_ms += phrases::speech_ms(sentence);
+  }
+  // A round of a human and three computer players in eight seconds, and a
+  // second and a half for each further one.
+  EXPECT_LE(round_ms, 8000 + 4 * 1500) << ::testing::PrintToString(said);
+  const std::string told = ::testing::PrintToString(said);
+  for (const std::string& name : computers) {
+    EXPECT_NE(told.find(name + " "), std::string::npos) << name << " is not named: " << told;
+  }
+}
+
 struct FortuneCase {
   const char* what;
   std::vector<phrases::Fortune> fortunes;
