@@ -34,6 +34,11 @@ std::string usage() {
       "  -geometry WxH+X+Y  the window's size and place on X11\n"
       "  -style NAME        the look of the buttons, e.g. Fusion\n"
       "\n"
+      "Keys, wherever the keyboard is in the window:\n"
+      "  F2          the last round again; pressed twice, the recent moves\n"
+      "  Ctrl+Plus   zoom the board in (Ctrl+Minus out, Ctrl+0 back to fit)\n"
+      "  Ctrl+H      high contrast on or off\n"
+      "\n"
       "The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;\n"
       "QT_QPA_PLATFORM chooses the platform. Nothing is saved.\n"
       "See tollmark(6) for the rules.\n");

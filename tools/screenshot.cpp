@@ -9,6 +9,7 @@
 //   --scene=colours   a player of each of the eleven colours, owning spaces
 //   --scene=won       the board flooded with the winner's colour (black)
 //   --zoom=STEPS      presses Ctrl+plus so many times first
+//   --tabs=COUNT      then presses Tab so many times
 //   --high-contrast   high contrast on
 //   --screen=WxH      a screen of that size, the window fitted to it as the
 //                     game fits it (otherwise the window is at 1:1)
@@ -48,6 +49,7 @@ struct Options {
   std::optional<std::string> language;
   std::string scene = "start";
   int zoom_steps = 0;
+  int tabs = 0;
   bool high_contrast = false;
   std::optional<std::string> screen;
   std::optional<Vision> vision;
@@ -69,6 +71,8 @@ std::optional<Options> read_options(int argc, char** argv) {
       options.scene = *scene;
     } else if (const auto steps = value("--zoom=")) {
       options.zoom_steps = std::stoi(*steps);
+    } else if (const auto tabs = value("--tabs=")) {
+      options.tabs = std::stoi(*tabs);
     } else if (arg == "--high-contrast") {
       options.high_contrast = true;
     } else if (const auto screen = value("--screen=")) {
@@ -216,7 +220,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: %s OUTPUT.png [LANGUAGE or CATALOGUE.qm] [--scene=NAME] "
-                 "[--zoom=STEPS] [--high-contrast] [--screen=WxH] [--vision=NAME] "
+                 "[--zoom=STEPS] [--tabs=COUNT] [--high-contrast] [--screen=WxH] [--vision=NAME] "
                  "[--style=NAME]\n",
                  argv[0]);
     return 2;
@@ -262,6 +266,9 @@ int main(int argc, char** argv) {
   canvas.set_high_contrast(options->high_contrast);
   for (int step = 0; step < options->zoom_steps; ++step) {
     QTest::keySequence(&qt_widget(gui.top_level()), QKeySequence::ZoomIn);
+  }
+  for (int tab = 0; tab < options->tabs; ++tab) {
+    QTest::keyClick(&qt_view(canvas), Qt::Key_Tab);
   }
   canvas.force_redraw();
   QImage image = qt_widget(gui.top_level()).grab().toImage();

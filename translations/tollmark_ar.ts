@@ -62,6 +62,22 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>خيار غير معروف &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>جرّب &apos;%1 --help&apos; لمزيد من المعلومات.</translation>
+    </message>
+    <message>
         <source>Usage: tollmark [OPTION]...
 A fantasy property-trading board game for several players sharing one computer.
 It opens the game&apos;s window: add players at the bottom right, then roll the dice.
@@ -75,6 +91,11 @@ The toolkit&apos;s standard options work too, among them:
   -display DISPLAY   the X display to open (instead of $DISPLAY)
   -geometry WxH+X+Y  the window&apos;s size and place on X11
   -style NAME        the look of the buttons, e.g. Fusion
+
+Keys, wherever the keyboard is in the window:
+  F2          the last round again; pressed twice, the recent moves
+  Ctrl+Plus   zoom the board in (Ctrl+Minus out, Ctrl+0 back to fit)
+  Ctrl+H      high contrast on or off
 
 The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
 QT_QPA_PLATFORM chooses the platform. Nothing is saved.
@@ -95,26 +116,17 @@ See tollmark(6) for the rules.
   -geometry WxH+X+Y  حجم النافذة وموضعها على X11
   -style NAME        مظهر الأزرار، مثل Fusion
 
+مفاتيح تعمل أينما كان تركيز لوحة المفاتيح في النافذة:
+  F2          إعادة قراءة الجولة الأخيرة؛ وبالضغط مرتين: آخر الحركات
+  Ctrl+Plus   تكبير اللوحة
+  Ctrl+Minus  تصغير اللوحة
+  Ctrl+0      إعادة اللوحة إلى ملاءمة النافذة
+  Ctrl+H      تشغيل التباين العالي أو إيقافه
+
 تُفتح النافذة على الشاشة التي يسميها DISPLAY (X11) أو WAYLAND_DISPLAY؛
 ويختار QT_QPA_PLATFORM المنصة. لا يُحفظ شيء.
 راجع tollmark(6) لمعرفة القواعد.
 </translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>خيار غير معروف &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation>الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
-    </message>
-    <message>
-        <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>جرّب &apos;%1 --help&apos; لمزيد من المعلومات.</translation>
     </message>
 </context>
 <context>
@@ -230,6 +242,14 @@ See tollmark(6) for the rules.
         <source>LTR</source>
         <extracomment>The direction this language is written in: &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as Arabic).</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z</source>
+        <extracomment>The marks of the players&apos; spaces, which the money list shows beside their names: one for each player in the order they joined, separated by blanks. Letters that are told apart at a glance, in the order players of the language count in letters.</extracomment>
+        <translation>أ ب ج د هـ و ز ط ي ك ل م ن س ع ف ص ق ح ر ش ت ث خ ذ ض ظ غ</translation>
     </message>
 </context>
 <context>
@@ -382,11 +402,6 @@ See tollmark(6) for the rules.
         <source>Last round.</source>
         <translation>الجولة الأخيرة.</translation>
     </message>
-    <message>
-        <source>%1 repeats the last round, %1 again the recent moves</source>
-        <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves.</extracomment>
-        <translation>%1 يعيد الجولة الأخيرة، و%1 مرة ثانية آخر الحركات</translation>
-    </message>
     <message numerus="yes">
         <source>%1 leads with %2</source>
         <extracomment>%1 the leading player, or the players tied in the lead (%n of them), %2 their money.</extracomment>
@@ -537,6 +552,24 @@ See tollmark(6) for the rules.
         <source>has %1</source>
         <extracomment>Ends a roll in the recent moves: %1 the money the player has after it.</extracomment>
         <translation>لديه %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last round, %1 again the recent moves, Control plus and Control minus zoom, Control H switches high contrast</source>
+        <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves. The other keys are Ctrl with plus and with minus, which zoom the board in and out, and Ctrl with H, which switches high contrast on and off: name them as a screen reader should say them, with the name the language&apos;s keyboards give the Ctrl key.</extracomment>
+        <translation>%1 لإعادة قراءة الجولة الأخيرة، والضغط عليه مرتين لسماع آخر الحركات، وكنترول مع زائد وكنترول مع ناقص للتكبير والتصغير، وكنترول مع إتش لتشغيل التباين العالي أو إيقافه</translation>
+    </message>
+    <message>
+        <source>Zoom %1%.</source>
+        <extracomment>The board shown %1 times as large as it first fits the window: %1 a percentage, 100 for the size it first has.</extracomment>
+        <translation>التكبير %1٪.</translation>
+    </message>
+    <message>
+        <source>High contrast on.</source>
+        <translation>تم تشغيل التباين العالي.</translation>
+    </message>
+    <message>
+        <source>High contrast off.</source>
+        <translation>تم إيقاف التباين العالي.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,22 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prueba &apos;%1 --help&apos; para más información.</translation>
+    </message>
+    <message>
         <source>Usage: tollmark [OPTION]...
 A fantasy property-trading board game for several players sharing one computer.
 It opens the game&apos;s window: add players at the bottom right, then roll the dice.
@@ -75,6 +91,11 @@ The toolkit&apos;s standard options work too, among them:
   -display DISPLAY   the X display to open (instead of $DISPLAY)
   -geometry WxH+X+Y  the window&apos;s size and place on X11
   -style NAME        the look of the buttons, e.g. Fusion
+
+Keys, wherever the keyboard is in the window:
+  F2          the last round again; pressed twice, the recent moves
+  Ctrl+Plus   zoom the board in (Ctrl+Minus out, Ctrl+0 back to fit)
+  Ctrl+H      high contrast on or off
 
 The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
 QT_QPA_PLATFORM chooses the platform. Nothing is saved.
@@ -95,26 +116,15 @@ También sirven las opciones estándar del toolkit, entre ellas:
   -geometry WxH+X+Y  tamaño y posición de la ventana en X11
   -style NOMBRE      el aspecto de los botones, p. ej. Fusion
 
+Teclas, esté donde esté el foco del teclado en la ventana:
+  F2          repite la última ronda; pulsada dos veces, las jugadas recientes
+  Ctrl+Más    amplía el tablero (Ctrl+Menos lo reduce, Ctrl+0 lo reajusta)
+  Ctrl+H      activa o desactiva el alto contraste
+
 La ventana se abre en el display que indique DISPLAY (X11) o WAYLAND_DISPLAY;
 QT_QPA_PLATFORM elige la plataforma. No se guarda nada.
 Consulta las reglas en tollmark(6).
 </translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation>la opción &apos;%1&apos; necesita un valor</translation>
-    </message>
-    <message>
-        <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Prueba &apos;%1 --help&apos; para más información.</translation>
     </message>
 </context>
 <context>
@@ -230,6 +240,14 @@ Consulta las reglas en tollmark(6).
         <source>LTR</source>
         <extracomment>The direction this language is written in: &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as Arabic).</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z</source>
+        <extracomment>The marks of the players&apos; spaces, which the money list shows beside their names: one for each player in the order they joined, separated by blanks. Letters that are told apart at a glance, in the order players of the language count in letters.</extracomment>
+        <translation>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z</translation>
     </message>
 </context>
 <context>
@@ -378,11 +396,6 @@ Consulta las reglas en tollmark(6).
         <source>Last round.</source>
         <translation>Última ronda.</translation>
     </message>
-    <message>
-        <source>%1 repeats the last round, %1 again the recent moves</source>
-        <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves.</extracomment>
-        <translation>%1 repite la última ronda, %1 otra vez, las jugadas recientes</translation>
-    </message>
     <message numerus="yes">
         <source>%1 leads with %2</source>
         <extracomment>%1 the leading player, or the players tied in the lead (%n of them), %2 their money.</extracomment>
@@ -525,6 +538,24 @@ Consulta las reglas en tollmark(6).
         <source>has %1</source>
         <extracomment>Ends a roll in the recent moves: %1 the money the player has after it.</extracomment>
         <translation>tiene %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last round, %1 again the recent moves, Control plus and Control minus zoom, Control H switches high contrast</source>
+        <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves. The other keys are Ctrl with plus and with minus, which zoom the board in and out, and Ctrl with H, which switches high contrast on and off: name them as a screen reader should say them, with the name the language&apos;s keyboards give the Ctrl key.</extracomment>
+        <translation>%1 repite la última ronda y, pulsada dos veces, las jugadas recientes; Control más y Control menos cambian el zoom; Control H activa o desactiva el alto contraste</translation>
+    </message>
+    <message>
+        <source>Zoom %1%.</source>
+        <extracomment>The board shown %1 times as large as it first fits the window: %1 a percentage, 100 for the size it first has.</extracomment>
+        <translation>Zoom %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>High contrast on.</source>
+        <translation>Alto contraste activado.</translation>
+    </message>
+    <message>
+        <source>High contrast off.</source>
+        <translation>Alto contraste desactivado.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,22 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» requiert une valeur</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
+    </message>
+    <message>
         <source>Usage: tollmark [OPTION]...
 A fantasy property-trading board game for several players sharing one computer.
 It opens the game&apos;s window: add players at the bottom right, then roll the dice.
@@ -75,6 +91,11 @@ The toolkit&apos;s standard options work too, among them:
   -display DISPLAY   the X display to open (instead of $DISPLAY)
   -geometry WxH+X+Y  the window&apos;s size and place on X11
   -style NAME        the look of the buttons, e.g. Fusion
+
+Keys, wherever the keyboard is in the window:
+  F2          the last round again; pressed twice, the recent moves
+  Ctrl+Plus   zoom the board in (Ctrl+Minus out, Ctrl+0 back to fit)
+  Ctrl+H      high contrast on or off
 
 The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
 QT_QPA_PLATFORM chooses the platform. Nothing is saved.
@@ -95,26 +116,15 @@ Les options standard de la boîte à outils marchent aussi, entre autres&#xa0;:
   -geometry WxH+X+Y  la taille et la place de la fenêtre sous X11
   -style NAME        l&apos;aspect des boutons, p. ex. Fusion
 
+Touches, où que soit le focus clavier dans la fenêtre&#xa0;:
+  F2          répéter le dernier tour ; deux fois&#xa0;: les derniers coups
+  Ctrl+Plus   agrandir le plateau (Ctrl+Moins le réduit, Ctrl+0 le rajuste)
+  Ctrl+H      activer ou désactiver le contraste élevé
+
 La fenêtre s&apos;ouvre sur l&apos;affichage nommé par DISPLAY (X11) ou WAYLAND_DISPLAY&#xa0;;
 QT_QPA_PLATFORM choisit la plateforme. Rien n&apos;est enregistré.
 Les règles sont dans tollmark(6).
 </translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation>l&apos;option «&#xa0;%1&#xa0;» requiert une valeur</translation>
-    </message>
-    <message>
-        <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
@@ -230,6 +240,14 @@ Les règles sont dans tollmark(6).
         <source>LTR</source>
         <extracomment>The direction this language is written in: &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as Arabic).</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z</source>
+        <extracomment>The marks of the players&apos; spaces, which the money list shows beside their names: one for each player in the order they joined, separated by blanks. Letters that are told apart at a glance, in the order players of the language count in letters.</extracomment>
+        <translation>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z</translation>
     </message>
 </context>
 <context>
@@ -378,11 +396,6 @@ Les règles sont dans tollmark(6).
         <source>Last round.</source>
         <translation>Dernier tour.</translation>
     </message>
-    <message>
-        <source>%1 repeats the last round, %1 again the recent moves</source>
-        <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves.</extracomment>
-        <translation>%1 répète le dernier tour, %1 encore les derniers coups</translation>
-    </message>
     <message numerus="yes">
         <source>%1 leads with %2</source>
         <extracomment>%1 the leading player, or the players tied in the lead (%n of them), %2 their money.</extracomment>
@@ -525,6 +538,24 @@ Les règles sont dans tollmark(6).
         <source>has %1</source>
         <extracomment>Ends a roll in the recent moves: %1 the money the player has after it.</extracomment>
         <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last round, %1 again the recent moves, Control plus and Control minus zoom, Control H switches high contrast</source>
+        <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves. The other keys are Ctrl with plus and with minus, which zoom the board in and out, and Ctrl with H, which switches high contrast on and off: name them as a screen reader should say them, with the name the language&apos;s keyboards give the Ctrl key.</extracomment>
+        <translation>%1 répète le dernier tour, deux fois %1 les derniers coups, Contrôle plus et Contrôle moins règlent le zoom, Contrôle H active ou désactive le contraste élevé</translation>
+    </message>
+    <message>
+        <source>Zoom %1%.</source>
+        <extracomment>The board shown %1 times as large as it first fits the window: %1 a percentage, 100 for the size it first has.</extracomment>
+        <translation>Zoom %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>High contrast on.</source>
+        <translation>Contraste élevé activé.</translation>
+    </message>
+    <message>
+        <source>High contrast off.</source>
+        <translation>Contraste élevé désactivé.</translation>
     </message>
 </context>
 <context>
