@@ -117,7 +117,7 @@ Les options standard de la boîte à outils marchent aussi, entre autres&#xa0;:
   -style NAME        l&apos;aspect des boutons, p. ex. Fusion
 
 Touches, où que soit le focus clavier dans la fenêtre&#xa0;:
-  F2          répéter le dernier tour ; deux fois&#xa0;: les derniers coups
+  F2          répéter le dernier tour&#x202f;; deux fois&#xa0;: les derniers coups
   Ctrl+Plus   agrandir le plateau (Ctrl+Moins le réduit, Ctrl+0 le rajuste)
   Ctrl+H      activer ou désactiver le contraste élevé
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/Translatable.hpp"
 #include "window/GuiLookups.hpp"
 #include "window/toolkit/Language.hpp"
 
@@ -12,13 +13,14 @@ namespace {
 constexpr double kMarkLeft = 66;
 constexpr double kMarkTop = 65;
 
-std::vector<std::string> mark_letters() {
-  //: The marks of the players' spaces, which the money list shows beside
-  //: their names: one for each player in the order they joined, separated by
-  //: blanks. Letters that are told apart at a glance, in the order players
-  //: of the language count in letters.
-  const std::string series =
-      language::translated("Marks", "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z");
+//: The marks of the players' spaces, which the money list shows beside
+//: their names: one for each player in the order they joined, separated by
+//: blanks. Letters that are told apart at a glance, in the order players of
+//: the language count in letters.
+constexpr const char* kLetters =
+    TRANSLATABLE("Marks", "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z");
+
+std::vector<std::string> letters_of(const std::string& series) {
   std::vector<std::string> letters;
   std::size_t start = 0;
   while (start < series.size()) {
@@ -30,10 +32,16 @@ std::vector<std::string> mark_letters() {
   }
   return letters;
 }
+
+std::vector<std::string> mark_letters() {
+  // A translation of nothing but blanks would leave no letter to give.
+  std::vector<std::string> letters = letters_of(language::translated("Marks", kLetters));
+  return letters.empty() ? letters_of(kLetters) : letters;
+}
 }  // namespace
 
 std::string owner_mark(std::size_t index) {
-  static const std::vector<std::string> letters = mark_letters();
+  const std::vector<std::string> letters = mark_letters();
   const std::size_t count = letters.size();
   // As columns are lettered: A to Z, then AA, AB and on.
   std::string mark;

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,6 +199,59 @@ TEST_F(CanvasTest, PixelsShowFillOutlineAndHollowness) {
     SCOPED_TRACE(::testing::PrintToString(probe.x) + "," + ::testing::PrintToString(probe.y));
     EXPECT_EQ(image.pixelColor(probe.x, probe.y).rgba(), probe.expected.rgba());
   }
+}
+
+// The colour a text item's glyphs are drawn in: of its pixels, the one
+// farthest in lightness from the commonest, its background.
+QColor ink_of(const QImage& image, const std::vector<double>& box) {
+  const QRect area{QPoint(int(box[0]), int(box[1])), QPoint(int(box[2]), int(box[3]))};
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  const QColor background(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                            return a.second < b.second;
+                          })->first);
+  QColor ink = background;
+  for (const auto& [rgb, count] : counts) {
+    if (std::abs(QColor(rgb).lightness() - background.lightness()) >
+        std::abs(ink.lightness() - background.lightness())) {
+      ink = QColor(rgb);
+    }
+  }
+  return ink;
+}
+
+TEST_F(CanvasTest, TextOnABackdropReadsOnWhateverFillItTakes) {
+  const ItemId backdrop = canvas->create_rectangle(0, 0, 300, 100, {"white"});
+  const ItemId plain = canvas->create_rectangle(300, 0, 600, 100, {"#4c68b5"});
+  canvas->set_backdrop(backdrop);
+  const ItemId text = canvas->create_text(150, 50, "Rent 100", 20);
+  // Black or white, as the middle of a stroke shows it.
+  const auto written_in_white = [&] {
+    return ink_of(grab_scene(*canvas), canvas->bbox(text)).lightness() > 200;
+  };
+  struct Case {
+    const char* fill;
+    bool white;
+  };
+  // Black where black reads at 4.5:1, white where it does not.
+  const Case cases[] = {{"white", false}, {"red", false},  {"green", true},
+                        {"blue", true},   {"black", true}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fill);
+    canvas->set_fill(backdrop, c.fill);
+    EXPECT_EQ(written_in_white(), c.white);
+  }
+  canvas->set_fill(backdrop, "black");
+  canvas->move(text, 300, 0);
+  EXPECT_FALSE(written_in_white()) << "off the backdrop, black, though white would read better";
+  canvas->move(plain, 0, 200);
+  EXPECT_FALSE(written_in_white());
+  canvas->move(text, -300, 0);
+  EXPECT_TRUE(written_in_white()) << "back on the black backdrop";
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ void CanvasView::fit() {
 void CanvasView::apply_zoom(std::optional<std::pair<QPointF, QPointF>> anchor) {
   const bool zoomed = _zoom_level > 0;
   const QRectF whole = scene()->sceneRect();
-  // Unzoomed and whole, the scene is centred in the view, as it always was;
-  // otherwise the content area is, and is what scrolls.
+  // Unzoomed with room for all of it, the whole scene is centred in the view;
+  // otherwise the content area is, and is all that scrolls into sight.
   setSceneRect(_content.isEmpty() || (!zoomed && whole_scene_scale() >= 1) ? whole : _content);
   const Qt::ScrollBarPolicy bars = zoomed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
   setHorizontalScrollBarPolicy(bars);
