@@ -94,7 +94,9 @@ The toolkit&apos;s standard options work too, among them:
 
 Keys, wherever the keyboard is in the window:
   F2          the last round again; pressed twice, the recent moves
-  Ctrl+Plus   zoom the board in (Ctrl+Minus out, Ctrl+0 back to fit)
+  Ctrl+Plus   zoom the board in
+  Ctrl+Minus  zoom the board out
+  Ctrl+0      the board back to the size that fits the window
   Ctrl+H      high contrast on or off
 
 The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;

@@ -94,7 +94,9 @@ The toolkit&apos;s standard options work too, among them:
 
 Keys, wherever the keyboard is in the window:
   F2          the last round again; pressed twice, the recent moves
-  Ctrl+Plus   zoom the board in (Ctrl+Minus out, Ctrl+0 back to fit)
+  Ctrl+Plus   zoom the board in
+  Ctrl+Minus  zoom the board out
+  Ctrl+0      the board back to the size that fits the window
   Ctrl+H      high contrast on or off
 
 The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
@@ -118,7 +120,9 @@ Die Standardoptionen des Toolkits gelten auch, darunter:
 
 Tasten, egal wo im Fenster der Tastaturfokus liegt:
   F2          die letzte Runde noch einmal ansagen; zweimal: die letzten Züge
-  Strg+Plus   das Brett vergrößern (Strg+Minus verkleinern, Strg+0 einpassen)
+  Strg+Plus   das Brett vergrößern
+  Strg+Minus  das Brett verkleinern
+  Strg+0      das Brett wieder ins Fenster einpassen
   Strg+H      hohen Kontrast ein- oder ausschalten
 
 Das Fenster öffnet sich auf dem Display aus DISPLAY (X11) oder WAYLAND_DISPLAY;

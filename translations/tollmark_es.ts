@@ -94,7 +94,9 @@ The toolkit&apos;s standard options work too, among them:
 
 Keys, wherever the keyboard is in the window:
   F2          the last round again; pressed twice, the recent moves
-  Ctrl+Plus   zoom the board in (Ctrl+Minus out, Ctrl+0 back to fit)
+  Ctrl+Plus   zoom the board in
+  Ctrl+Minus  zoom the board out
+  Ctrl+0      the board back to the size that fits the window
   Ctrl+H      high contrast on or off
 
 The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
@@ -118,7 +120,9 @@ También sirven las opciones estándar del toolkit, entre ellas:
 
 Teclas, esté donde esté el foco del teclado en la ventana:
   F2          repite la última ronda; pulsada dos veces, las jugadas recientes
-  Ctrl+Más    amplía el tablero (Ctrl+Menos lo reduce, Ctrl+0 lo reajusta)
+  Ctrl+Más    amplía el tablero
+  Ctrl+Menos  reduce el tablero
+  Ctrl+0      reajusta el tablero a la ventana
   Ctrl+H      activa o desactiva el alto contraste
 
 La ventana se abre en el display que indique DISPLAY (X11) o WAYLAND_DISPLAY;

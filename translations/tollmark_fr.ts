@@ -94,7 +94,9 @@ The toolkit&apos;s standard options work too, among them:
 
 Keys, wherever the keyboard is in the window:
   F2          the last round again; pressed twice, the recent moves
-  Ctrl+Plus   zoom the board in (Ctrl+Minus out, Ctrl+0 back to fit)
+  Ctrl+Plus   zoom the board in
+  Ctrl+Minus  zoom the board out
+  Ctrl+0      the board back to the size that fits the window
   Ctrl+H      high contrast on or off
 
 The window opens on the display that DISPLAY (X11) or WAYLAND_DISPLAY names;
@@ -117,8 +119,10 @@ Les options standard de la boîte à outils marchent aussi, entre autres&#xa0;:
   -style NAME        l&apos;aspect des boutons, p. ex. Fusion
 
 Touches, où que soit le focus clavier dans la fenêtre&#xa0;:
-  F2          répéter le dernier tour&#x202f;; deux fois&#xa0;: les derniers coups
-  Ctrl+Plus   agrandir le plateau (Ctrl+Moins le réduit, Ctrl+0 le rajuste)
+  F2          répéter le dernier tour ; deux fois&#xa0;: les derniers coups
+  Ctrl+Plus   agrandir le plateau
+  Ctrl+Moins  réduire le plateau
+  Ctrl+0      rajuster le plateau à la fenêtre
   Ctrl+H      activer ou désactiver le contraste élevé
 
 La fenêtre s&apos;ouvre sur l&apos;affichage nommé par DISPLAY (X11) ou WAYLAND_DISPLAY&#xa0;;

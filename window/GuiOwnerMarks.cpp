@@ -57,12 +57,8 @@ GuiOwnerMarks::GuiOwnerMarks(Canvas& canvas, Tollmark& tollmark)
     const std::vector<double> tile = _canvas.coords(*space->get_gui_element());
     const double left = tile[0] + kMarkLeft;
     const double top = tile[1] + kMarkTop;
-    const ItemId disc = _canvas.create_oval(left, top, left + kMarkSize, top + kMarkSize,
-                                            {.fill = "", .outline = ""});
-    _canvas.set_backdrop(disc);
-    const ItemId letter =
-        _canvas.create_text(left + kMarkSize / 2, top + kMarkSize / 2, "", kMarkPoints);
-    _marks.push_back({disc, letter});
+    _marks.push_back(_canvas.create_oval(left, top, left + kMarkSize, top + kMarkSize,
+                                         {.fill = "", .outline = ""}));
   }
 }
 
@@ -70,18 +66,18 @@ void GuiOwnerMarks::show_owner(const GameSpace& space) {
   const SpaceList& spaces = get_spaces(_tollmark);
   const auto at = std::find_if(spaces.begin(), spaces.end(),
                                [&space](const auto& listed) { return listed.get() == &space; });
-  const Mark& mark = _marks.at(static_cast<std::size_t>(at - spaces.begin()));
+  const ItemId mark = _marks.at(static_cast<std::size_t>(at - spaces.begin()));
   const OwnerRef owner = space.get_owner();
   if (!owner) {
-    _canvas.set_fill(mark.disc, "");
-    _canvas.set_outline(mark.disc, "");
-    _canvas.set_text(mark.letter, "");
+    _canvas.set_fill(mark, "");
+    _canvas.set_outline(mark, "");
+    _canvas.set_label(mark, "", kMarkPoints);
     return;
   }
-  const Player& player = owner->get();
-  _canvas.set_fill(mark.disc, get_cur_player_color(_canvas, _tollmark, player.get_name()));
-  _canvas.set_outline(mark.disc, "black");
-  _canvas.set_text(mark.letter, owner_mark(get_players(_tollmark).index_of(player.get_name())));
+  const std::string& name = owner->get().get_name();
+  _canvas.set_fill(mark, get_cur_player_color(_canvas, _tollmark, name));
+  _canvas.set_outline(mark, "black");
+  _canvas.set_label(mark, owner_mark(get_players(_tollmark).index_of(name)), kMarkPoints);
 }
 
 }  // namespace tollmark

@@ -20,14 +20,9 @@ class GuiOwnerMarks {
   void show_owner(const GameSpace& space);
 
  private:
-  struct Mark {
-    ItemId disc;
-    ItemId letter;
-  };
-
   Canvas& _canvas;
   Tollmark& _tollmark;
-  std::vector<Mark> _marks;  // by position
+  std::vector<ItemId> _marks;  // a disc, by position
 };
 
 // The mark of the player at `index` in the roster: letters in the order

@@ -63,24 +63,27 @@ void GuiStatWindow::build_player_color_key() {
   if (_color_key.size() < players) {
     // Placed beside its player's line once the list has the line.
     const ItemId oval = _canvas.create_oval(kKeyLeft, 0, kKeyRight, kMarkSize, {.fill = "white"});
-    _canvas.set_backdrop(oval);
+    _canvas.set_label(oval, owner_mark(_color_key.size()), kMarkPoints);
     _color_key.push_back(oval);
-    _key_marks.push_back(_canvas.create_text((kKeyLeft + kKeyRight) / 2, kMarkSize / 2,
-                                             owner_mark(_color_key.size() - 1), kMarkPoints));
   }
   set_color_key_colors();
 }
 
 void GuiStatWindow::align_color_key() {
   // Each oval centred on its own line: the list is one block centred on its
-  // point, its lines as far apart as its font sets them.
+  // point, its lines as far apart as its font sets them. A change of money
+  // alone moves no line.
   const std::vector<double> middles = _canvas.line_middles(*_all_stat_window);
+  if (middles == _key_aligned_to && _aligned_ovals == _color_key.size()) {
+    return;
+  }
+  _key_aligned_to = middles;
+  _aligned_ovals = _color_key.size();
   for (std::size_t i = 0; i < _color_key.size() && i < middles.size(); ++i) {
     const std::vector<double> oval = _canvas.coords(_color_key[i]);
     const double shift = middles[i] - (oval[1] + oval[3]) / 2;
     if (shift != 0) {
       _canvas.move(_color_key[i], 0, shift);
-      _canvas.move(_key_marks[i], 0, shift);
     }
   }
 }

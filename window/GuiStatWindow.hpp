@@ -21,7 +21,7 @@ class GuiStatWindow {
   void create_window();
   void build_player_color_key();
   void set_color_key_colors();
-  // Each key oval and its mark beside its player's line.
+  // Each key oval beside its player's line.
   void align_color_key();
   // The player's token was recoloured (hollowed when bankrupt): the key shows
   // it from its next rebuild on.
@@ -46,8 +46,10 @@ class GuiStatWindow {
   std::optional<ItemId> _cur_player_color;
   std::optional<ItemId> _cur_stat_window;
   std::optional<ItemId> _all_stat_window;
-  std::vector<ItemId> _color_key;
-  std::vector<ItemId> _key_marks;  // each oval's player's mark, on it
+  std::vector<ItemId> _color_key;  // each oval labelled with its player's mark
+  // The lines the key was last aligned to, and how many ovals it had then.
+  std::vector<double> _key_aligned_to;
+  std::size_t _aligned_ovals = 0;
   // A key oval takes its player's colour when built; only a recoloured token
   // changes it after that. Those two are all a rebuild reads, rather than the
   // whole roster on every addition.

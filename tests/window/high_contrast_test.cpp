@@ -77,7 +77,8 @@ TEST_F(HighContrastTest, EveryTextReadsAtSevenToOne) {
   const ItemId go_label = tile(0) + 1;
   int measured = 0;
   for (const ItemId id : canvas().items()) {
-    if (canvas().line_middles(id).empty() || canvas().text(id).empty() || id == go_label) {
+    // Text items, and the ovals labelled with a mark.
+    if (canvas().text(id).empty() || id == go_label) {
       continue;
     }
     SCOPED_TRACE(canvas().text(id));

@@ -37,11 +37,12 @@ class SeeingTest : public GameFixture {
     const QRect tile = tile_rect(position);
     return QRect(tile.left() + 70, tile.top() + 69, 12, 12);
   }
-  // The mark's letter on the tile at `position`, "" for none.
+  // The mark's letter on the tile at `position`, "" for none: the label of
+  // the disc in its corner.
   std::string mark_on(int position) {
     const std::vector<double> c = canvas().coords(tile(position));
     for (const ItemId id : canvas().items()) {
-      if (canvas().coords(id) == std::vector<double>{c[0] + 76, c[1] + 75}) {
+      if (canvas().coords(id) == std::vector<double>{c[0] + 66, c[1] + 65, c[0] + 86, c[1] + 85}) {
         return canvas().text(id);
       }
     }
@@ -167,11 +168,7 @@ TEST_F(SeeingTest, AnOwnedTileCarriesTheMarkBesideItsOwnersName) {
     const std::string mark = mark_on(int(i) + 1);
     EXPECT_EQ(mark, owner_mark(i));
     // The same letter on the key's oval beside the owner's line.
-    const std::vector<double> oval = canvas().coords(key[i]);
-    const ItemId letter = key[i] + 1;
-    EXPECT_EQ(canvas().text(letter), mark);
-    EXPECT_EQ(canvas().coords(letter),
-              (std::vector<double>{(oval[0] + oval[2]) / 2, (oval[1] + oval[3]) / 2}));
+    EXPECT_EQ(canvas().text(key[i]), mark);
   }
   EXPECT_EQ(mark_on(0), "") << "GO is never owned";
   EXPECT_EQ(mark_on(9), "");

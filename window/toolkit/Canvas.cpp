@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsEllipseItem>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <utility>
 
 #include "window/toolkit/CanvasImpl.hpp"
@@ -89,9 +89,20 @@ ItemId Canvas::Impl::add(Kind kind, QGraphicsItem* item, std::vector<double> bas
                          const ShapeStyle& style) {
   const ItemId id = next_id++;
   item->setZValue(static_cast<double>(id));
-  Record record{kind, item, std::move(base), style.fill, style.outline, style.width, {}, {}};
+  Record record{kind,
+                item,
+                std::move(base),
+                style.fill,
+                toolkit::parse_colour(style.fill),
+                style.outline,
+                style.width,
+                {},
+                {}};
   show_style(record);
   records.emplace(id, std::move(record));
+  if (kind == Kind::text) {
+    texts.push_back({id, item->sceneBoundingRect()});  // ids only grow
+  }
   return id;
 }
 
@@ -102,8 +113,11 @@ void Canvas::Impl::show_style(const Record& record) const {
   }
   auto* shape = static_cast<QAbstractGraphicsShapeItem*>(record.item);
   const std::optional<QColor> fill = drawn_colour(record.fill, high_contrast);
-  shape->setPen(make_pen(drawn_colour(record.outline, high_contrast), record.width));
+  const QPen outline = make_pen(drawn_colour(record.outline, high_contrast), record.width);
+  shape->setPen(outline);
   shape->setBrush(make_brush(fill));
+  // A shape that draws nothing costs every redraw over it nothing either.
+  shape->setVisible(fill || outline.style() != Qt::NoPen || !record.text.empty());
   const bool cased = high_contrast && !fill;
   switch (record.kind) {
     case Kind::rectangle:
@@ -126,11 +140,18 @@ bool Canvas::Impl::fills(const Record& record, QPointF point) {
     case Kind::rectangle:
       return static_cast<const QGraphicsRectItem*>(record.item)->rect().contains(local);
     case Kind::oval: {
-      QPainterPath ellipse;
-      ellipse.addEllipse(static_cast<const QGraphicsEllipseItem*>(record.item)->rect());
-      return ellipse.contains(local);
+      const QRectF rect = static_cast<const QGraphicsEllipseItem*>(record.item)->rect();
+      if (rect.isEmpty()) {
+        return false;
+      }
+      const double x = (local.x() - rect.center().x()) / (rect.width() / 2);
+      const double y = (local.y() - rect.center().y()) / (rect.height() / 2);
+      return x * x + y * y <= 1;
     }
     case Kind::polygon:
+      if (!record.item->boundingRect().contains(local)) {
+        return false;
+      }
       return static_cast<const QGraphicsPolygonItem*>(record.item)
           ->polygon()
           .containsPoint(local, Qt::OddEvenFill);
@@ -145,7 +166,7 @@ const Canvas::Impl::Record* Canvas::Impl::filled_beneath(ItemId above, QPointF p
        ++below) {
     const Record& record = below->second;
     // A hollow shape shows what lies under it.
-    if (record.kind != Kind::text && toolkit::parse_colour(record.fill) && fills(record, point)) {
+    if (record.fill_colour && fills(record, point)) {
       return &record;
     }
   }
@@ -153,23 +174,45 @@ const Canvas::Impl::Record* Canvas::Impl::filled_beneath(ItemId above, QPointF p
 }
 
 QColor Canvas::Impl::ink_at(ItemId text, QPointF point) const {
-  const Record* beneath = filled_beneath(text, point);
   if (!high_contrast) {
-    return beneath && beneath->backdrop
-               ? toolkit::ink_on(*toolkit::parse_colour(beneath->fill), kReadableText)
-               : QColor(Qt::black);
+    // Only a backdrop under the point can make it anything but black: the
+    // highest one there, unless a shape above it covers the point.
+    const auto backdrop = std::find_if(backdrops.rbegin(), backdrops.rend(), [&](const Placed& b) {
+      if (b.id > text || !b.area.contains(point)) {
+        return false;
+      }
+      const Record* record = find(b.id);
+      return record && record->fill_colour && fills(*record, point);
+    });
+    if (backdrop == backdrops.rend()) {
+      return Qt::black;
+    }
+    const Record* beneath = filled_beneath(text, point);
+    return beneath && beneath->backdrop ? toolkit::ink_on(*beneath->fill_colour, kReadableText)
+                                        : QColor(Qt::black);
   }
-  const std::optional<QColor> colour =
-      drawn_colour(beneath ? beneath->fill : top.background(), true);
-  return toolkit::strongest_ink_on(colour.value_or(Qt::white));
+  return toolkit::strongest_ink_on(ink_backdrop_colour(text, point).value_or(Qt::white));
 }
 
 void Canvas::Impl::ink(ItemId text) {
   Record* record = find(text);
+  if (record && record->kind == Kind::oval) {
+    ink_label(*record, text);
+    return;
+  }
   if (!record || record->kind != Kind::text) {
     return;
   }
   auto* item = static_cast<toolkit::TextItem*>(record->item);
+  // Text on no backdrop is black: most of it, the long money list too.
+  const QRectF area = item->sceneBoundingRect();
+  const bool on_backdrop = std::any_of(
+      backdrops.begin(), backdrops.end(),
+      [&](const Placed& under) { return under.id < text && under.area.intersects(area); });
+  if (!high_contrast && !on_backdrop) {
+    item->set_inks({});
+    return;
+  }
   std::vector<QColor> inks;
   for (const QPointF& middle : item->line_middles()) {
     inks.push_back(ink_at(text, middle));
@@ -177,11 +220,52 @@ void Canvas::Impl::ink(ItemId text) {
   item->set_inks(std::move(inks));
 }
 
+void Canvas::Impl::ink_label(const Record& oval, ItemId id) const {
+  auto* item = static_cast<toolkit::OvalItem*>(oval.item);
+  if (!item->has_label()) {
+    return;
+  }
+  if (!high_contrast) {
+    item->set_label_ink(oval.fill_colour ? toolkit::ink_on(*oval.fill_colour, kReadableText)
+                                         : QColor(Qt::black));
+    return;
+  }
+  // A hollow oval's label lies on whatever shows through it.
+  const std::optional<QColor> under =
+      oval.fill_colour ? drawn_colour(oval.fill, true)
+                       : ink_backdrop_colour(id, item->sceneBoundingRect().center());
+  item->set_label_ink(toolkit::strongest_ink_on(under.value_or(Qt::white)));
+}
+
+std::optional<QColor> Canvas::Impl::ink_backdrop_colour(ItemId above, QPointF point) const {
+  const Record* beneath = filled_beneath(above, point);
+  return drawn_colour(beneath ? beneath->fill : top.background(), true);
+}
+
 void Canvas::Impl::ink_texts_over(ItemId changed, const QRectF& area) {
-  for (auto above = records.upper_bound(changed); above != records.end(); ++above) {
-    if (above->second.kind == Kind::text &&
-        above->second.item->sceneBoundingRect().intersects(area)) {
-      ink(above->first);
+  const auto above = std::upper_bound(texts.begin(), texts.end(), changed,
+                                      [](ItemId id, const Placed& text) { return id < text.id; });
+  for (auto text = above; text != texts.end(); ++text) {
+    if (text->area.intersects(area)) {
+      ink(text->id);
+    }
+  }
+}
+
+Canvas::Impl::Placed* Canvas::Impl::entry(std::vector<Placed>& placed, ItemId id) {
+  const auto found = std::lower_bound(placed.begin(), placed.end(), id,
+                                      [](const Placed& item, ItemId key) { return item.id < key; });
+  return found != placed.end() && found->id == id ? &*found : nullptr;
+}
+
+void Canvas::Impl::placed_again(ItemId id) {
+  const Record* record = find(id);
+  if (!record) {
+    return;
+  }
+  for (std::vector<Placed>* placed : {&texts, &backdrops}) {
+    if (Placed* found = entry(*placed, id)) {
+      found->area = record->item->sceneBoundingRect();
     }
   }
 }
@@ -235,6 +319,7 @@ ItemId Canvas::create_text(double x, double y, const std::string& text,
   Impl::Record& record = *_impl->find(id);
   record.text = text;
   record.font_size = point_size;
+  record.item->setVisible(!text.empty());
   _impl->ink(id);
   return id;
 }
@@ -279,8 +364,12 @@ void Canvas::Impl::recolour(ItemId id, std::string Record::*colour_of, const std
     return;
   }
   record->*colour_of = colour;
+  if (colour_of == &Record::fill) {
+    record->fill_colour = toolkit::parse_colour(colour);
+  }
   show_style(*record);
   if (colour_of == &Record::fill) {
+    ink(id);  // its own label, if it has one
     ink_texts_over(id, record->item->sceneBoundingRect());
   }
 }
@@ -292,6 +381,8 @@ void Canvas::set_text(ItemId id, const std::string& text) {
   }
   record->text = text;
   static_cast<toolkit::TextItem*>(record->item)->set_text(text);
+  record->item->setVisible(!text.empty());
+  _impl->placed_again(id);
   _impl->ink(id);
   _impl->view->reading().text_changed(id);
 }
@@ -299,13 +390,40 @@ void Canvas::set_text(ItemId id, const std::string& text) {
 void Canvas::set_room(ItemId id, double width) {
   if (auto* record = _impl->find(id); record && record->kind == Impl::Kind::text) {
     static_cast<toolkit::TextItem*>(record->item)->set_room(width);
+    _impl->placed_again(id);
     _impl->ink(id);
   }
+}
+
+void Canvas::set_label(ItemId oval, const std::string& label, double point_size) {
+  auto* record = _impl->find(oval);
+  if (!record || record->kind != Impl::Kind::oval) {
+    return;
+  }
+  record->text = label;
+  static_cast<toolkit::OvalItem*>(record->item)
+      ->set_label(to_qstring(label), toolkit::canvas_font(point_size));
+  // Where something beneath it changes, a hollow one's label may have to change too.
+  if (!Impl::entry(_impl->texts, oval)) {
+    _impl->texts.insert(
+        std::lower_bound(_impl->texts.begin(), _impl->texts.end(), oval,
+                         [](const Impl::Placed& item, ItemId key) { return item.id < key; }),
+        {oval, record->item->sceneBoundingRect()});
+  }
+  _impl->show_style(*record);
+  _impl->ink(oval);
 }
 
 void Canvas::set_backdrop(ItemId id) {
   if (auto* record = _impl->find(id); record && record->kind != Impl::Kind::text) {
     record->backdrop = true;
+    auto& backdrops = _impl->backdrops;
+    if (!Impl::entry(backdrops, id)) {
+      backdrops.insert(
+          std::lower_bound(backdrops.begin(), backdrops.end(), id,
+                           [](const Impl::Placed& item, ItemId key) { return item.id < key; }),
+          {id, record->item->sceneBoundingRect()});
+    }
     _impl->ink_texts_over(id, record->item->sceneBoundingRect());
   }
 }
@@ -340,9 +458,9 @@ void Canvas::move(ItemId id, double dx, double dy) {
   }
   const QRectF before = record->item->sceneBoundingRect();
   record->item->moveBy(dx, dy);
-  if (record->kind == Impl::Kind::text) {
-    _impl->ink(id);
-  } else {
+  _impl->placed_again(id);
+  _impl->ink(id);  // a text, or an oval's label
+  if (record->kind != Impl::Kind::text) {
     _impl->ink_texts_over(id, before | record->item->sceneBoundingRect());
   }
 }
@@ -361,6 +479,9 @@ void Canvas::remove(ItemId id) {
   const std::unique_ptr<QGraphicsItem> removed(found->second.item);
   const bool shape = found->second.kind != Impl::Kind::text;
   _impl->records.erase(found);
+  for (std::vector<Impl::Placed>* placed : {&_impl->texts, &_impl->backdrops}) {
+    std::erase_if(*placed, [id](const Impl::Placed& item) { return item.id == id; });
+  }
   if (shape) {
     _impl->ink_texts_over(id, removed->sceneBoundingRect());
   }

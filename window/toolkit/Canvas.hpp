@@ -98,6 +98,10 @@ class Canvas {
   void set_fill(ItemId id, const std::string& colour);
   void set_outline(ItemId id, const std::string& colour);
   void set_text(ItemId id, const std::string& text);
+  // An oval's label, a letter or two in its middle, in black or white
+  // whichever reads on the oval's fill, as text on a backdrop does; "" for
+  // none. It reads back as the oval's text.
+  void set_label(ItemId oval, const std::string& label, double point_size);
   // The width a text's lines have room for. In a translation, lines wider
   // than that are drawn smaller, down to 70%, and shortened with an ellipsis
   // beyond; English keeps its lines as written.

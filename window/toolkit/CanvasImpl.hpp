@@ -3,6 +3,7 @@
 // Private to the toolkit layer and its test access: the Qt objects behind a
 // Canvas.
 
+#include <QColor>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QKeySequence>
@@ -33,6 +34,7 @@ struct Canvas::Impl {
     QGraphicsItem* item;       // owned by the scene
     std::vector<double> base;  // coordinates at creation; the item's position is the moves since
     std::string fill;
+    std::optional<QColor> fill_colour;  // the fill parsed; none when hollow
     std::string outline;
     double width = 0;
     std::string text;
@@ -51,6 +53,18 @@ struct Canvas::Impl {
   toolkit::CanvasView* view;  // the window's child, made with the canvas
   // By id, which is also the order of the stack.
   std::map<ItemId, Record> records;
+  // The text items and the backdrops among the shapes, by id, with where
+  // each lies: the few that a change of fill or place has to look at.
+  struct Placed {
+    ItemId id;
+    QRectF area;  // in the scene
+  };
+  std::vector<Placed> texts;
+  std::vector<Placed> backdrops;
+  // The item's entry among `placed`, if it has one.
+  static Placed* entry(std::vector<Placed>& placed, ItemId id);
+  // Where the item now lies, for its entry.
+  void placed_again(ItemId id);
   ItemId next_id = 1;
   std::vector<std::unique_ptr<toolkit::ButtonImpl>> buttons;
   std::vector<std::unique_ptr<toolkit::EntryImpl>> entries;
@@ -77,8 +91,12 @@ struct Canvas::Impl {
   // The topmost filled shape under `point` below the item `above`, or null.
   const Record* filled_beneath(ItemId above, QPointF point) const;
   QColor ink_at(ItemId text, QPointF point) const;
-  // Gives each line of a text item the ink it reads in where it lies.
+  // Gives each line of a text item the ink it reads in where it lies, or an
+  // oval's label the ink it reads in on the oval.
   void ink(ItemId text);
+  void ink_label(const Record& oval, ItemId id) const;
+  // In high contrast, the colour drawn under `point` below the item `above`.
+  std::optional<QColor> ink_backdrop_colour(ItemId above, QPointF point) const;
   // After a change to the item `changed` over `area` of the scene: the texts
   // above it there, which lie on it or on what it covers.
   void ink_texts_over(ItemId changed, const QRectF& area);

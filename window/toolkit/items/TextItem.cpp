@@ -158,8 +158,13 @@ QRectF TextItem::boundingRect() const {
 
 void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   painter->setFont(_font);
+  QColor ink = Qt::black;
+  painter->setPen(ink);
   for (std::size_t i = 0; i < _lines.size(); ++i) {
-    painter->setPen(i < _inks.size() ? _inks[i] : QColor(Qt::black));
+    if (const QColor line_ink = i < _inks.size() ? _inks[i] : QColor(Qt::black); line_ink != ink) {
+      ink = line_ink;
+      painter->setPen(ink);
+    }
     // The lines of a block align where its language starts a line.
     const qreal left = _right_to_left ? _rect.right() - _lines[i].width : _rect.left();
     const QPointF baseline(left, _rect.top() + _line_spacing * static_cast<qreal>(i) + _ascent);
