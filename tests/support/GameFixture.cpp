@@ -81,4 +81,30 @@ void GameFixture::roll(int die) {
   click("roll dice");
 }
 
+void GameFixture::buy(const std::string& name, int position) {
+  game().get_player_object(name).set_position(position);
+  logic().set_cur_player(name);
+  click("Buy Property");
+  const OwnerRef owner = game().get_game_space_object(position).get_owner();
+  EXPECT_TRUE(owner && owner->get().get_name() == name) << name << " bought " << position;
+}
+
+void GameFixture::go_bankrupt(const std::string& name) {
+  Player& player = game().get_player_object(name);
+  player.set_balance(-player.get_balance());
+  game().player_is_bankrupt(name);
+}
+
+std::vector<ItemId> GameFixture::key_ovals() {
+  // The 20-wide ovals at x 1020.
+  std::vector<ItemId> ovals;
+  for (const ItemId id : canvas().items()) {
+    const std::vector<double> c = canvas().coords(id);
+    if (c.size() == 4 && c[0] == 1020 && c[2] == 1040) {
+      ovals.push_back(id);
+    }
+  }
+  return ovals;
+}
+
 }  // namespace tollmark

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "InstantPause.hpp"
 #include "ScriptedRandom.hpp"
@@ -47,6 +48,17 @@ class GameFixture : public ::testing::Test {
                          bool computer = false, int offset_a = -20, int offset_b = 16);
   // Queues the die value and clicks "roll dice".
   void roll(int die);
+  // `name` buys the space at `position`, as at the start of a turn there.
+  void buy(const std::string& name, int position);
+  // `name` loses everything, as to a rent, and the game goes on from there.
+  void go_bankrupt(const std::string& name);
+  // The money list's key: its ovals, in the order of the roster.
+  std::vector<ItemId> key_ovals();
+
+  // The colours a player may type, in the add-player panel's order.
+  static inline const std::vector<std::string> kColourOptions = {
+      "red",    "blue",  "purple", "green", "yellow", "pink",
+      "orange", "black", "white",  "cyan",  "brown"};
 
   std::string fill(std::optional<ItemId> id) { return canvas().fill(*id); }
   std::string outline(std::optional<ItemId> id) { return canvas().outline(*id); }

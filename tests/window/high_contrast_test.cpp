@@ -21,23 +21,14 @@
 namespace tollmark {
 namespace {
 
-const std::vector<std::string> kColours = {"red",    "blue",  "purple", "green", "yellow", "pink",
-                                           "orange", "black", "white",  "cyan",  "brown"};
+const std::vector<std::string> kColourOptions = {"red",    "blue", "purple", "green",
+                                                 "yellow", "pink", "orange", "black",
+                                                 "white",  "cyan", "brown"};
 
 class HighContrastTest : public GameFixture {
  protected:
   void switch_contrast() {
     QTest::keySequence(&qt_widget(top_level()), QKeySequence(GuiLook::kHighContrastKey));
-  }
-  void buy(const std::string& name, int position) {
-    game().get_player_object(name).set_position(position);
-    logic().set_cur_player(name);
-    click("Buy Property");
-  }
-  void go_bankrupt(const std::string& name) {
-    Player& player = game().get_player_object(name);
-    player.set_balance(-player.get_balance());
-    game().player_is_bankrupt(name);
   }
   static QRect rect_of(const std::vector<double>& box) {
     return QRect(QPoint(int(box[0]), int(box[1])), QPoint(int(box[2]), int(box[3])))
@@ -65,8 +56,8 @@ TEST_F(HighContrastTest, TheKeySwitchesItAReaderHearsAndTheDefaultLookComesBack)
 }
 
 TEST_F(HighContrastTest, EveryTextReadsAtSevenToOne) {
-  for (std::size_t i = 0; i < kColours.size(); ++i) {
-    add_player(std::string(1, char('A' + i)), kColours[i]);
+  for (std::size_t i = 0; i < kColourOptions.size(); ++i) {
+    add_player(std::string(1, char('A' + i)), kColourOptions[i]);
     buy(std::string(1, char('A' + i)), int(i) + 1);
   }
   go_bankrupt("C");  // a hollow tile, the board through it

@@ -21,8 +21,9 @@
 namespace tollmark {
 namespace {
 
-const std::vector<std::string> kColours = {"red",    "blue",  "purple", "green", "yellow", "pink",
-                                           "orange", "black", "white",  "cyan",  "brown"};
+const std::vector<std::string> kColourOptions = {"red",    "blue", "purple", "green",
+                                                 "yellow", "pink", "orange", "black",
+                                                 "white",  "cyan", "brown"};
 
 class SeeingTest : public GameFixture {
  protected:
@@ -53,41 +54,28 @@ class SeeingTest : public GameFixture {
   // it the space's lines.
   static QRect strip_area() { return QRect(1031, 321, 278, 25); }
   static QRect box_area() { return QRect(1031, 349, 278, 70); }
-
-  // `name` buys the space at `position`, as at the start of a turn there.
-  void buy(const std::string& name, int position) {
-    game().get_player_object(name).set_position(position);
-    logic().set_cur_player(name);
-    click("Buy Property");
-    ASSERT_EQ(game().get_game_space_object(position).get_owner()->get().get_name(), name);
-  }
-  void go_bankrupt(const std::string& name) {
-    Player& player = game().get_player_object(name);
-    player.set_balance(-player.get_balance());
-    game().player_is_bankrupt(name);
-  }
 };
 
 TEST_F(SeeingTest, TextReadsOnEveryOwnersColour) {
-  for (std::size_t i = 0; i < kColours.size(); ++i) {
-    add_player(std::string(1, char('A' + i)), kColours[i]);
+  for (std::size_t i = 0; i < kColourOptions.size(); ++i) {
+    add_player(std::string(1, char('A' + i)), kColourOptions[i]);
   }
-  for (std::size_t i = 0; i < kColours.size(); ++i) {
+  for (std::size_t i = 0; i < kColourOptions.size(); ++i) {
     buy(std::string(1, char('A' + i)), int(i) + 1);
   }
   const QImage scene = grab_scene(canvas());
-  for (std::size_t i = 0; i < kColours.size(); ++i) {
-    SCOPED_TRACE(kColours[i]);
+  for (std::size_t i = 0; i < kColourOptions.size(); ++i) {
+    SCOPED_TRACE(kColourOptions[i]);
     const int position = int(i) + 1;
     ASSERT_EQ(QColor(commonest_colour(scene, label_area(position))).name(),
-              QColor(QString::fromStdString(kColours[i])).name());
+              QColor(QString::fromStdString(kColourOptions[i])).name());
     EXPECT_GE(text_contrast(scene, label_area(position)), 4.5) << "the tile's label";
     EXPECT_GE(text_contrast(scene, mark_area(position)), 4.5) << "the mark's letter";
   }
   // The current player's box: the player's line on their colour, the
   // space's lines on its tile, which is theirs.
-  for (std::size_t i = 0; i < kColours.size(); ++i) {
-    SCOPED_TRACE(kColours[i]);
+  for (std::size_t i = 0; i < kColourOptions.size(); ++i) {
+    SCOPED_TRACE(kColourOptions[i]);
     logic().set_cur_player(std::string(1, char('A' + i)));
     const QImage box = grab_scene(canvas());
     EXPECT_GE(text_contrast(box, strip_area()), 4.5);
@@ -152,16 +140,7 @@ TEST_F(SeeingTest, AnOwnedTileCarriesTheMarkBesideItsOwnersName) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     buy(names[i], int(i) + 1);
   }
-  const std::vector<ItemId> key = [&] {
-    std::vector<ItemId> ovals;
-    for (const ItemId id : canvas().items()) {
-      const std::vector<double> c = canvas().coords(id);
-      if (c.size() == 4 && c[0] == 1020 && c[2] == 1040) {
-        ovals.push_back(id);
-      }
-    }
-    return ovals;
-  }();
+  const std::vector<ItemId> key = key_ovals();
   ASSERT_EQ(key.size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     SCOPED_TRACE(names[i]);
@@ -195,17 +174,15 @@ TEST_F(SeeingTest, KeyOvalsSitBesideTheirOwnLines) {
   font.setPixelSize(20);
   const double spacing = QFontMetricsF(font).lineSpacing();
   for (std::size_t players = 1; players <= 12; ++players) {
-    add_player("P" + std::to_string(players), kColours[(players - 1) % kColours.size()]);
+    add_player("P" + std::to_string(players),
+               kColourOptions[(players - 1) % kColourOptions.size()]);
     if (players != 1 && players != 8 && players != 12) {
       continue;
     }
     SCOPED_TRACE(players);
     std::vector<std::vector<double>> ovals;
-    for (const ItemId id : canvas().items()) {
-      const std::vector<double> c = canvas().coords(id);
-      if (c.size() == 4 && c[0] == 1020 && c[2] == 1040) {
-        ovals.push_back(c);
-      }
+    for (const ItemId id : key_ovals()) {
+      ovals.push_back(canvas().coords(id));
     }
     ASSERT_EQ(ovals.size(), players);
     for (std::size_t k = 0; k < players; ++k) {

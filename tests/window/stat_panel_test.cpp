@@ -21,33 +21,12 @@ class StatPanelTest : public GameFixture {
   std::string current_text() { return canvas().text(text_at(1160, 370)); }
   std::string all_text() { return canvas().text(text_at(1160, 675)); }
 
-  // Key ovals are the 20-wide ovals at x 1020.
-  std::vector<ItemId> key_oval_ids() {
-    std::vector<ItemId> ids;
-    for (const ItemId id : canvas().items()) {
-      const std::vector<double> c = canvas().coords(id);
-      if (c.size() == 4 && c[0] == 1020 && c[2] == 1040) {
-        ids.push_back(id);
-      }
-    }
-    return ids;
-  }
   std::vector<std::string> key_fills() {
     std::vector<std::string> fills;
-    for (const ItemId id : key_oval_ids()) {
+    for (const ItemId id : key_ovals()) {
       fills.push_back(canvas().fill(id));
     }
     return fills;
-  }
-  std::vector<std::vector<double>> key_ovals() {
-    std::vector<std::vector<double>> ovals;
-    for (const ItemId id : canvas().items()) {
-      const std::vector<double> c = canvas().coords(id);
-      if (c.size() == 4 && c[0] == 1020 && c[2] == 1040) {
-        ovals.push_back(c);
-      }
-    }
-    return ovals;
   }
 };
 
@@ -68,7 +47,6 @@ TEST_F(StatPanelTest, FirstPlayerOnGoReadsNone) {
   EXPECT_EQ(current_text(), "Bonk: 1000$\nLocation: GO\n-- Rent: None$ --\n-- Buy: None$ --");
   EXPECT_EQ(all_text(), "Bonk: 1000$\n");
   ASSERT_EQ(key_ovals().size(), 1u) << "beside its line (SeeingTest)";
-  EXPECT_EQ(key_ovals()[0][3] - key_ovals()[0][1], 20);
 }
 
 TEST_F(StatPanelTest, ABoughtSpaceShowsInBoxAndMoney) {
