@@ -21,10 +21,6 @@
 namespace tollmark {
 namespace {
 
-const std::vector<std::string> kColourOptions = {"red",    "blue", "purple", "green",
-                                                 "yellow", "pink", "orange", "black",
-                                                 "white",  "cyan", "brown"};
-
 class HighContrastTest : public GameFixture {
  protected:
   void switch_contrast() {

@@ -21,10 +21,6 @@
 namespace tollmark {
 namespace {
 
-const std::vector<std::string> kColourOptions = {"red",    "blue", "purple", "green",
-                                                 "yellow", "pink", "orange", "black",
-                                                 "white",  "cyan", "brown"};
-
 class SeeingTest : public GameFixture {
  protected:
   QRect tile_rect(int position) {
