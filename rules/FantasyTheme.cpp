@@ -4,6 +4,15 @@
 
 namespace tollmark {
 
+/* TRANSLATOR Space
+
+The spaces' names: each is read in full by a screen reader and shown in the
+current player's box; its tile on the board has room for about eleven
+letters. Where the whole name is longer, give shorter forms (Qt Linguist's
+length variants), longest first, that still name the creature: the tile
+shows the longest that fits, and never one ending in an article or a
+preposition.
+*/
 std::vector<std::string> fantasy_theme() {
   return {TRANSLATABLE("Space", "Druids Camp"),    TRANSLATABLE("Space", "Dragons Lair"),
           TRANSLATABLE("Space", "Elves Keep"),     TRANSLATABLE("Space", "Fairy Meadow"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/Translatable.hpp"
 #include "window/GuiGameLogic.hpp"
 #include "window/GuiHub.hpp"
 #include "window/GuiLookups.hpp"
@@ -34,12 +35,27 @@ constexpr double kHeadingRoom = 2 * (kHeadingX - kPanelInnerLeft - kGap);
 constexpr double kHintX = 500;
 constexpr double kHintRoom = 2 * kHintX - 2 * kGap;
 
+/* TRANSLATOR Names
+
+The names a player gets who types none, drawn at random. A name stays a
+name; where one holds a word of English ("gnome", "the", "Agent", "Uncle"),
+give it in the language's own words, or a name of the same kind that reads
+as a name in the language. Keep each short, and every one different.
+*/
 constexpr std::array<const char*, 25> kDefaultNames = {
-    "Forgle gnome", "Drax vampire", "Spoon goblin", "Vroll the gnoll", "Quillon",
-    "Varnoth lich", "Lenore",       "D.M.onster",   "Agent Ethel",     "P.I. Mildred",
-    "Bonk",         "Grunx",        "bard Brhudvi", "Grunkle",         "Finn",
-    "Jake",         "Dax",          "Kellanved",    "Beans",           "Roo",
-    "Alton",        "Rue",          "Fenna",        "Uncle Bob",       "Frank Dopple"};
+    TRANSLATABLE("Names", "Forgle gnome"), TRANSLATABLE("Names", "Drax vampire"),
+    TRANSLATABLE("Names", "Spoon goblin"), TRANSLATABLE("Names", "Vroll the gnoll"),
+    TRANSLATABLE("Names", "Quillon"),      TRANSLATABLE("Names", "Varnoth lich"),
+    TRANSLATABLE("Names", "Lenore"),       TRANSLATABLE("Names", "D.M.onster"),
+    TRANSLATABLE("Names", "Agent Ethel"),  TRANSLATABLE("Names", "P.I. Mildred"),
+    TRANSLATABLE("Names", "Bonk"),         TRANSLATABLE("Names", "Grunx"),
+    TRANSLATABLE("Names", "bard Brhudvi"), TRANSLATABLE("Names", "Grunkle"),
+    TRANSLATABLE("Names", "Finn"),         TRANSLATABLE("Names", "Jake"),
+    TRANSLATABLE("Names", "Dax"),          TRANSLATABLE("Names", "Kellanved"),
+    TRANSLATABLE("Names", "Beans"),        TRANSLATABLE("Names", "Roo"),
+    TRANSLATABLE("Names", "Alton"),        TRANSLATABLE("Names", "Rue"),
+    TRANSLATABLE("Names", "Fenna"),        TRANSLATABLE("Names", "Uncle Bob"),
+    TRANSLATABLE("Names", "Frank Dopple")};
 
 // Automatic colours come in order for the first nine players, then at random
 // from the first ten options; the last option is only ever typed.
@@ -136,7 +152,8 @@ void GuiAddPlayerButton::add_player_button_press() {
 
 std::string GuiAddPlayerButton::random_name() {
   const int last = static_cast<int>(kDefaultNames.size()) - 1;
-  return kDefaultNames[static_cast<std::size_t>(_hub.random().uniform(0, last))];
+  return language::translated(
+      "Names", kDefaultNames[static_cast<std::size_t>(_hub.random().uniform(0, last))]);
 }
 
 std::string GuiAddPlayerButton::pick_some_color() {

@@ -33,4 +33,12 @@ std::string space_name(const GameSpace& space) {
   return language::translated("Space", space.get_name().c_str());
 }
 
+std::string tile_name(const GameSpace& space) {
+  constexpr std::size_t kEnglishTileLetters = 7;
+  if (language::is_english()) {
+    return language::first_characters(space.get_name(), kEnglishTileLetters);
+  }
+  return language::translated_variants("Space", space.get_name().c_str());
+}
+
 }  // namespace tollmark

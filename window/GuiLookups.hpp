@@ -22,5 +22,9 @@ std::string get_cur_player_color(const Canvas& canvas, Tollmark& tollmark,
                                  const std::string& cur_player);
 // A space's name as the player reads it, in the player's language.
 std::string space_name(const GameSpace& space);
+// The name as a tile shows it: in English its first seven letters; in a
+// translation the forms its translator gave, for the tile to show the
+// longest that fits.
+std::string tile_name(const GameSpace& space);
 
 }  // namespace tollmark

@@ -15,7 +15,6 @@ constexpr double kTilePitch = 99;
 // The label sits left of and above the tile's centre.
 constexpr double kLabelDx = 35;
 constexpr double kLabelDy = 32;
-constexpr std::size_t kShortNameLength = 7;
 }  // namespace
 
 GuiSpaces::GuiSpaces(Canvas& canvas, ScreenReader& reader, Tollmark& tollmark)
@@ -68,12 +67,12 @@ std::string GuiSpaces::build_space_text(int index) const {
     return language::fill(language::translated("Tile", "%1\n%2\nCollect: %3"),
                           {place, space_name(space), number(go.get_payout())});
   }
-  //: A tile: %1 its number on the board, %2 the first letters of its name,
-  //: %3 its rent, %4 its price. The tile is small: keep the words short.
-  return language::fill(
-      language::translated("Tile", "%1\n%2\nrent:%3\nprice:%4"),
-      {place, language::first_characters(space_name(space), kShortNameLength),
-       number(space.get_rent().value_or(0)), number(space.get_purchase_amt().value_or(0))});
+  //: A tile: %1 its number on the board, %2 its name as the tile shows it
+  //: (the space names' shorter forms, see the context Space), %3 its rent,
+  //: %4 its price. The tile is small: keep the words short.
+  return language::fill(language::translated("Tile", "%1\n%2\nrent:%3\nprice:%4"),
+                        {place, tile_name(space), number(space.get_rent().value_or(0)),
+                         number(space.get_purchase_amt().value_or(0))});
 }
 
 std::pair<double, double> GuiSpaces::determine_space_location(int index, double my_dir,

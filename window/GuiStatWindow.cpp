@@ -25,9 +25,17 @@ constexpr double kBoxRoom = 2 * (std::min(kCentreX - kBoxLeft, kBoxRight - kCent
 constexpr double kListRoom =
     2 * (std::min(kCentreX - kKeyRight, kPanelInnerRight - kCentreX) - kGap);
 
+// A space's rent or price with its currency sign, or the word for none: a
+// language that writes the sign apart from the number ("250 $") writes the
+// word without it.
 std::string money_text(std::optional<Money> amount) {
-  //: No amount: GO has neither rent nor price.
-  return amount ? language::number(*amount) : language::translated("Stats", "None");
+  if (amount) {
+    //: An amount in dollars in the current player's box, %1 the number.
+    return language::fill(language::translated("Stats", "%1$"), {language::number(*amount)});
+  }
+  //: No amount: GO has neither rent nor price. In English the dollar sign
+  //: follows as it follows an amount; a language may leave it out.
+  return language::translated("Stats", "None$");
 }
 }  // namespace
 
@@ -166,12 +174,13 @@ void GuiStatWindow::show_cur_player_stats(const std::string& cur_player_name) {
   _canvas.set_fill(*_cur_stat_outline, _canvas.fill(*space.get_gui_element()));
 
   //: The current player: %1 the name, %2 the money, %3 the space the player
-  //: stands on, %4 its rent and %5 its price ("None" for GO).
+  //: stands on, %4 its rent and %5 its price, each with its dollar sign
+  //: ("None$" for GO).
   _canvas.set_text(
       *_cur_stat_window,
       language::fill(language::translated("Stats",
                                           "%1: %2$\nLocation: %3\n-- Rent: "
-                                          "%4$ --\n-- Buy: %5$ --"),
+                                          "%4 --\n-- Buy: %5 --"),
                      {cur_player_name, language::number(money), space_name(space),
                       money_text(space.get_rent()), money_text(space.get_purchase_amt())}));
   _canvas.set_fill(*_cur_player_color, color);

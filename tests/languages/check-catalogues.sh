@@ -27,7 +27,9 @@ for ts in sorted(pathlib.Path(sys.argv[1]).glob("tollmark_*.ts")):
     for message in ElementTree.parse(ts).iter("message"):
         source = message.findtext("source")
         translation = message.find("translation")
-        forms = [form.text or "" for form in translation.iter("numerusform")] or [translation.text or ""]
+        forms = ([form.text or "" for form in translation.iter("numerusform")] or
+                 [form.text or "" for form in translation.iter("lengthvariant")] or
+                 [translation.text or ""])
         for form in forms:
             if sorted(set(place.findall(form))) != sorted(set(place.findall(source))):
                 faults.append(f"{ts.name}: {form!r} does not keep the values of {source!r}")

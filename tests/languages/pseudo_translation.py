@@ -12,10 +12,11 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# What a translation must keep as it is: the places of the values, and the
-# direction word a right-to-left language would change.
+# What a translation must keep as it is: the places of the values, the
+# direction word a right-to-left language would change, the voice's measured
+# figures and the owners' letters.
 PLACE = re.compile(r"(%[1-9n])")
-KEPT_CONTEXTS = {"Language"}
+KEPT_CONTEXTS = {"Language", "Speech", "Marks"}
 
 
 def stretch_piece(piece, factor):
@@ -49,6 +50,7 @@ def main(all_ts, english_ts, output):
             source = message.findtext("source")
             translation = message.find("translation")
             translation.attrib.pop("type", None)
+            translation.attrib.pop("variants", None)
             translation.text = None
             for form in list(translation):
                 translation.remove(form)

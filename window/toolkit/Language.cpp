@@ -113,6 +113,15 @@ bool right_to_left() {
   return chosen().right_to_left;
 }
 
+std::string translated_variants(const char* context, const char* source) {
+  const Chosen& language = chosen();
+  QString text;
+  if (language.catalogue) {
+    text = language.catalogue->translate(context, source);
+  }
+  return text.isEmpty() ? std::string(source) : text.toStdString();
+}
+
 std::string translated(const char* context, const char* source, const char* disambiguation, int n) {
   const Chosen& language = chosen();
   QString text;
@@ -121,6 +130,10 @@ std::string translated(const char* context, const char* source, const char* disa
   }
   if (text.isEmpty()) {
     text = QString::fromUtf8(source);
+  }
+  // The whole form; the shorter ones are for where room is short.
+  if (const qsizetype shorter = text.indexOf(QChar(kVariantSeparator)); shorter >= 0) {
+    text.truncate(shorter);
   }
   if (n >= 0) {
     text.replace(QStringLiteral("%n"), language.locale.toString(n));

@@ -32,9 +32,15 @@ bool right_to_left();
 // `source` in the chosen language; `disambiguation` tells two uses of one
 // English text apart; with `n` >= 0 the plural form for n, with %n as n.
 // Marked for the catalogues by its name: the context and source must be
-// literal strings where it is called.
+// literal strings where it is called. Where a translator gave shorter
+// forms (Qt Linguist's length variants), this is the whole one.
 std::string translated(const char* context, const char* source,
                        const char* disambiguation = nullptr, int n = -1);
+// Every form a translator gave of `source`, the whole first, then ever
+// shorter ones for where room is short, as Qt keeps them: separated by
+// kVariantSeparator.
+std::string translated_variants(const char* context, const char* source);
+inline constexpr char16_t kVariantSeparator = u'\x9C';
 
 // `pattern` with %1 ... %9 replaced by `args` in one pass, so that a player's
 // name holding "%2" stays as typed.

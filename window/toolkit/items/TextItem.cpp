@@ -46,6 +46,19 @@ TextItem::Line TextItem::lay_out_line(const QString& text) const {
   return {text, layout.glyphRuns(), line.horizontalAdvance()};
 }
 
+TextItem::Line TextItem::lay_out_variants(const QString& text) const {
+  const QStringList variants = text.split(QChar(language::kVariantSeparator));
+  Line line;
+  for (const QString& variant : variants) {
+    line = lay_out_line(variant);
+    if (_room <= 0 || line.width <= _room) {
+      break;
+    }
+  }
+  line.text = text;  // compared as written, on the next change
+  return line;
+}
+
 TextItem::TextItem(QPointF anchor, const QFont& font, std::string_view text)
     : _anchor(anchor), _written_font(font), _font(font), _right_to_left(language::right_to_left()) {
   use_font(font);
@@ -76,6 +89,12 @@ void TextItem::set_text(std::string_view text) {
 
 void TextItem::set_room(qreal width) {
   _room = width;
+  // Which of a line's forms fits depends on the room.
+  for (Line& line : _lines) {
+    if (line.text.contains(QChar(language::kVariantSeparator))) {
+      line.text.clear();
+    }
+  }
   lay_out();
 }
 
@@ -89,7 +108,8 @@ void TextItem::lay_out() {
     // roster changes a line or two at a time.
     const QString& part = _texts[static_cast<qsizetype>(i)];
     if (_lines[i].text != part) {
-      _lines[i] = lay_out_line(part);
+      _lines[i] = part.contains(QChar(language::kVariantSeparator)) ? lay_out_variants(part)
+                                                                    : lay_out_line(part);
     }
   }
   fit();
@@ -112,13 +132,15 @@ void TextItem::fit() {
   const QFontMetricsF metrics(_font);
   _lines.resize(static_cast<std::size_t>(_texts.size()));
   for (std::size_t i = 0; i < _lines.size(); ++i) {
-    QString text = _texts[static_cast<qsizetype>(i)];
+    // Drawn smaller, a line of several forms shows its shortest.
+    const QString written = _texts[static_cast<qsizetype>(i)];
+    const QString text = written.section(QChar(language::kVariantSeparator), -1);
     _lines[i] = lay_out_line(text);
     if (_lines[i].width > _room) {
       _lines[i] = lay_out_line(metrics.elidedText(text, Qt::ElideRight, _room));
       _shortened = true;
-      _lines[i].text = text;  // compared as written, on the next change
     }
+    _lines[i].text = written;  // compared as written, on the next change
   }
 }
 

@@ -50,6 +50,9 @@ class TextItem : public QGraphicsItem {
   };
 
   Line lay_out_line(const QString& text) const;
+  // A line that holds a translator's shorter forms, separated by U+009C, as
+  // the longest of them that fits the room, or else the shortest.
+  Line lay_out_variants(const QString& text) const;
   // The lines of _texts in the written font, then fitted into the room.
   void lay_out();
   void use_font(const QFont& font);
