@@ -10,14 +10,13 @@ drives (espeak-ng), on sentences of the kind the game says during a round.
 
 What it does:
 
-1. Builds sentences in English, German, French, Spanish and Arabic from the
-   catalogues in translations/ the way window/Phrases.cpp puts them together
+1. Builds sentences in each of the game's languages (its catalogues in
+   translations/) the way window/Phrases.cpp puts them together
    (a roll, a round of the computer players ending with the next turn, a
    purchase, who leads, a bankruptcy, the fortunes, the last round), with the
-   players Ann, Bob, Cid and Dee, the translated space names and money
-   written as the game writes it in that language (as Qt 6.4's QLocale
-   writes them for language::number: 1.000, 1 000 with a narrow no-break
-   space, 1000 but 12.500, Arabic digits without a thousands separator). The same random game is told in every language.
+   players Ann, Bob, Cid and Dee, the translated space names, and money and
+   plural forms as the game itself writes them in that language (it asks
+   tools/in_language). The same random game is told in every language.
 2. Says each one with `espeak-ng -v LANG -s RATE -w FILE` and takes the time
    from the first to the last sample louder than 1% of full scale. RATE is
    the one speech-dispatcher gives espeak-ng at the screen reader's default
@@ -31,17 +30,21 @@ What it does:
    100 letters with numbers as their English words), so that every language
    is in the screen reader's time, then fits each language's ms per 100
    letters and number factor by least squares.
-5. Prints the table, each language's errors against its measurements, the
-   lines for voice_of() and, for tests/window/speech_estimate_test.cpp, a
-   spread of measured sentences per language as C++ table rows: those told
+5. Prints the table and each language's errors against its measurements;
+   with --write, puts each language's voice in its catalogue (the context
+   Speech, which the game estimates with) and a spread of its measured
+   sentences in translations/speech-<code>.tsv, which
+   tests/window/speech_estimate_test.cpp holds the estimate to: those told
    during play, short to long. The last round, read out on request, is
    measured and fitted but left out of the rows: it runs 15 to 30 s in the
    translations, where the estimate may be a second or more out.
 
-Run it by hand when a translation or the synthesiser changes:
+Run it by hand when a translation or the synthesiser changes, or a language
+is added:
 
-    python3 bench/speech_rates.py            # the table and the lines to paste
-    python3 bench/speech_rates.py --rows 30  # more rows per language for the test
+    cmake --build build/release --target in_language
+    python3 bench/speech_rates.py --write      # measure and write
+    python3 bench/speech_rates.py --rows 30    # more rows per language
 
 It needs espeak-ng's command line program and its voices (Debian: apt-get
 install espeak-ng), and takes about half a minute.
@@ -59,10 +62,20 @@ import wave
 import xml.etree.ElementTree as ElementTree
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LANGUAGES = ["en", "de", "fr", "es", "ar"]
-ESPEAK_VOICE = {"en": "en", "de": "de", "fr": "fr", "es": "es", "ar": "ar"}
+TRANSLATIONS = os.path.join(ROOT, "translations")
+# The game's languages are its catalogues, English first; espeak-ng names its
+# voices by the same codes.
+LANGUAGES = ["en"] + sorted(
+    re.fullmatch(r"tollmark_(.+)\.ts", name).group(1) for name in os.listdir(TRANSLATIONS)
+    if re.fullmatch(r"tollmark_(.+)\.ts", name) and name != "tollmark_en.ts")
+# The game's own answers to how it writes a number or a plural text.
+IN_LANGUAGE = os.path.join(ROOT, "build", "release", "tools", "in_language")
 SPEECHD_MODULE_CONF = "/etc/speech-dispatcher/modules/espeak-ng.conf"
 ESPEAK_DEFAULT_RATE = 175
+# How far the estimate may be from a measured sentence: English's own
+# tolerance, and the most any language may need.
+ENGLISH_MOST_MS = 600
+MOST_MS = 1000
 
 # English's voice in window/Phrases.cpp, fitted to the screen reader.
 ENGLISH = {"ms_per_100_letters": 5350, "comma_ms": 270, "stop_ms": 325, "gap_ms": 530,
@@ -101,57 +114,48 @@ class Catalogue:
                 comment = message.findtext("comment") or ""
                 translation = message.find("translation")
                 forms = [form.text or "" for form in translation.iter("numerusform")]
-                text = forms if forms else translation.text
+                # Of a text with shorter forms, the whole one is spoken.
+                whole = [form.text or "" for form in translation.iter("lengthvariant")][:1]
+                text = forms if forms else (whole[0] if whole else translation.text)
                 if text and translation.get("type") not in ("unfinished", "obsolete", "vanished"):
                     self.texts[(name, source, comment)] = text
 
     def tr(self, source, comment="", context="Phrases", n=None):
-        text = self.texts.get((context, source, comment), source)
-        if isinstance(text, list):
-            text = text[plural_form(self.language, n)] if n is not None else text[0]
         if n is not None:
-            text = text.replace("%n", number(self.language, n))
-        return text
+            # The plural form the game chooses for n, %n filled in.
+            return game_in(self.language).ask("text %s\t%s\t%d" % (context, source, n))
+        text = self.texts.get((context, source, comment), source)
+        return text[0] if isinstance(text, list) else text
 
     def space(self, name):
         return self.tr(name, context="Space")
 
 
-def plural_form(language, n):
-    # Qt's plural rules for the catalogues' languages.
-    if language == "ar":
-        if n <= 2:
-            return n
-        return 3 if 3 <= n % 100 <= 10 else 4 if n % 100 >= 11 else 5
-    if language == "fr":
-        return 0 if n < 2 else 1
-    return 0 if n == 1 else 1
+class InLanguage:
+    """The game itself, asked how it writes in a language (tools/in_language)."""
+
+    def __init__(self, language):
+        self.process = subprocess.Popen([IN_LANGUAGE, language], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True, encoding="utf-8")
+
+    def ask(self, query):
+        self.process.stdin.write(query + "\n")
+        self.process.stdin.flush()
+        return self.process.stdout.readline().rstrip("\n")
+
+
+_asked = {}
+
+
+def game_in(language):
+    if language not in _asked:
+        _asked[language] = InLanguage(language)
+    return _asked[language]
 
 
 def number(language, value):
-    """A whole number as language::number writes it (QLocale(code).toString)."""
-    digits = str(value)
-    if language == "en":
-        return digits  # the C locale: plain digits
-
-    def grouped(separator):
-        groups = []
-        while len(digits) - 3 * len(groups) > 3:
-            end = len(digits) - 3 * len(groups)
-            groups.insert(0, digits[end - 3:end])
-        return separator.join([digits[:len(digits) - 3 * len(groups)]] + groups)
-
-    if language == "de":
-        return grouped(".")
-    if language == "fr":
-        return grouped("\u202f")
-    if language == "es":
-        return grouped(".") if len(digits) > 4 else digits  # groups from five digits on
-    if language == "ar":
-        # Arabic digits, without the thousands separator, which espeak-ng
-        # reads digit by digit after it.
-        return "".join(chr(0x660 + int(d)) for d in digits)
-    raise ValueError(language)
+    """A whole number as the game writes an amount (language::number)."""
+    return game_in(language).ask("number %d" % value)
 
 
 def fill(pattern, *args):
@@ -464,7 +468,7 @@ def speechd_rate():
 def sound_ms(language, text, rate, workdir):
     """How long espeak-ng sounds saying `text`: the first loud sample to the last."""
     path = os.path.join(workdir, "said.wav")
-    subprocess.run(["espeak-ng", "-v", ESPEAK_VOICE[language], "-s", str(rate), "-w", path, text],
+    subprocess.run(["espeak-ng", "-v", language, "-s", str(rate), "-w", path, text],
                    check=True)
     with wave.open(path) as said:
         assert said.getsampwidth() == 2 and said.getnchannels() == 1
@@ -559,10 +563,6 @@ def spread(rows, count):
     return [ordered[round(i * step)] for i in range(count)]
 
 
-def cpp_string(text):
-    return 'R"(%s)"' % text
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--sentences", type=int, default=80, help="sentences per language")
@@ -570,6 +570,9 @@ def main():
     parser.add_argument("--seed", type=int, default=7, help="the random game told")
     parser.add_argument("--rate", type=int, default=None,
                         help="espeak-ng's words a minute (default: speech-dispatcher's)")
+    parser.add_argument("--write", action="store_true",
+                        help="put the voices in the catalogues and the rows in "
+                             "translations/speech-<code>.tsv")
     args = parser.parse_args()
     rate = args.rate or speechd_rate()
 
@@ -635,29 +638,74 @@ def main():
                  if lang == "en" else ""))
 
     print()
-    print("voice_of():")
+    print("Each language's voice, for its catalogue's Speech text:")
     for lang in LANGUAGES[1:]:
-        v = voices[lang]
-        print('  if (language == "%s")\n    return {%d, %d, %d, %d, %d};'
-              % (lang, v["ms_per_100_letters"], v["comma_ms"], v["stop_ms"], v["gap_ms"],
-                 v["number_percent"]))
+        print("  %s  %s" % (lang, voice_figures(voices[lang])))
 
-    print()
-    print("Rows for tests/window/speech_estimate_test.cpp (scaled espeak-ng ms), the")
-    print("sentences of play spread over their lengths; the last round, read out on")
-    print("request, is left out:")
+    # The sentences of play spread over their lengths; the last round, read
+    # out on request, is left out.
+    tables = {}
     for lang in LANGUAGES[1:]:
         chosen = spread([(text, round(ms * scale))
                          for (text, ms), event in zip(measured[lang], told)
                          if event[0] != "last_round"], args.rows)
         errors = [estimate(voices[lang], text) - ms for text, ms in chosen]
-        print("// %s: largest error %d ms, mean %d ms"
-              % (lang, max(abs(e) for e in errors), sum(errors) / len(errors)))
-        for text, ms in chosen:
-            row = "    {%d, %s}," % (ms, cpp_string(text))
-            if len(row) > 100:
-                row = "    {%d,\n     %s}," % (ms, cpp_string(text))
-            print(row)
+        most = max(ENGLISH_MOST_MS, round_up(max(abs(e) for e in errors), 100))
+        print("  %s: %d rows, largest error %d ms, mean %d ms"
+              % (lang, len(chosen), max(abs(e) for e in errors), sum(errors) / len(errors)))
+        tables[lang] = (most, chosen)
+    # The test holds each language to what was measured here; a language the
+    # estimate cannot follow within a second needs a better estimate, not a
+    # looser test.
+    unfit = [lang for lang, (most, _) in tables.items() if most > MOST_MS]
+    if unfit:
+        sys.exit("the estimate is more than %d ms out in %s: nothing written"
+                 % (MOST_MS, ", ".join(unfit)))
+    if args.write:
+        for lang in LANGUAGES[1:]:
+            write_voice(lang, voices[lang])
+            write_table(lang, *tables[lang])
+        print("written: the catalogues' voices and translations/speech-<code>.tsv")
+    else:
+        print("(--write puts them in the catalogues and translations/speech-<code>.tsv)")
+
+
+def voice_figures(voice):
+    return "%d %d %d %d %d" % (voice["ms_per_100_letters"], voice["comma_ms"], voice["stop_ms"],
+                               voice["gap_ms"], voice["number_percent"])
+
+
+def round_up(value, step):
+    return -(-int(value) // step) * step
+
+
+def write_voice(language, voice):
+    """The catalogue's Speech text: the figures the game estimates with."""
+    path = os.path.join(TRANSLATIONS, "tollmark_%s.ts" % language)
+    with open(path, encoding="utf-8") as catalogue:
+        text = catalogue.read()
+    english = voice_figures(ENGLISH)
+    found = re.search(r"(<source>%s</source>.*?<translation)[^>]*>.*?(</translation>)"
+                      % re.escape(english), text, re.S)
+    if not found:
+        sys.exit("%s has no Speech text %r" % (path, english))
+    text = (text[:found.start()] + found.group(1) + ">" + voice_figures(voice) + found.group(2)
+            + text[found.end():])
+    with open(path, "w", encoding="utf-8") as catalogue:
+        catalogue.write(text)
+
+
+def write_table(language, most, rows):
+    """translations/speech-<code>.tsv, which the speech estimate's test reads."""
+    with open(os.path.join(TRANSLATIONS, "speech-%s.tsv" % language), "w",
+              encoding="utf-8") as table:
+        table.write("# How long sentences of this catalogue take to say: milliseconds, a tab, the\n"
+                    "# sentence. Said by espeak-ng at the screen reader's rate, in the screen\n"
+                    "# reader's time; bench/speech_rates.py writes this file. The game's\n"
+                    "# estimate keeps within the \"most\" milliseconds of each.\n")
+        table.write("most\t%d\n" % most)
+        for text, ms in rows:
+            table.write("%d\t%s\n" % (ms, text))
 
 
 if __name__ == "__main__":

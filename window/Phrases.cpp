@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -453,25 +455,26 @@ struct Voice {
   int number_percent;
 };
 
-Voice voice_of(const std::string& language) {
+Voice voice() {
   // English was timed through the screen reader and its speech server. The
   // others were measured with espeak-ng itself, at the rate the speech server
   // gives it, saying the catalogues' sentences of a round, and scaled by the
   // one factor (0.98) that brings espeak-ng's English to the screen reader's
-  // timing. Its pauses at commas and full stops are alike in all five, so
-  // English's are kept. French leaves many written letters unsaid, Arabic
-  // writes few of its vowels; Arabic's numbers are as espeak-ng reads them,
-  // and it reads the digits after an Arabic thousands separator one by one.
-  // After a change to a catalogue, rerun bench/speech_rates.py to refit.
-  if (language == "de")
-    return {5382, 270, 325, 530, 113};
-  if (language == "fr")
-    return {4149, 270, 325, 530, 82};
-  if (language == "es")
-    return {5421, 270, 325, 530, 91};
-  if (language == "ar")
-    return {8441, 270, 325, 530, 62};
-  return {5350, 270, 325, 530, 100};
+  // timing. French leaves many written letters unsaid, Arabic writes few of
+  // its vowels; Arabic's numbers are as espeak-ng reads them.
+  //: How the screen reader's voice says this language, which
+  //: bench/speech_rates.py measures and writes here: milliseconds for 100
+  //: letters, at a comma, at a full stop but the last, between two
+  //: sentences, and a number's spoken letters for 100 of its English words'.
+  //: Not to be translated by hand.
+  const std::string figures = translated("Speech", "5350 270 325 530 100");
+  std::istringstream in(figures);
+  Voice voice{};
+  if (!(in >> voice.ms_per_100_letters >> voice.comma_ms >> voice.stop_ms >> voice.gap_ms >>
+        voice.number_percent)) {
+    throw std::runtime_error("the catalogue's voice figures are not five numbers: " + figures);
+  }
+  return voice;
 }
 
 // The value of the digit that starts `text` at `i`, and its length in bytes:
@@ -503,7 +506,7 @@ std::size_t separator_at(const std::string& text, std::size_t i) {
 }  // namespace
 
 int speech_ms(const std::string& text) {
-  const Voice voice = voice_of(language::code());
+  const Voice voice = phrases::voice();
   std::size_t letters = 0;
   std::size_t number_letters = 0;
   int pauses_ms = voice.gap_ms;

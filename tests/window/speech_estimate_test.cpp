@@ -9,15 +9,17 @@
 // was said by espeak-ng itself, the synthesiser the screen reader drives, at
 // the rate the speech server gives it, and its time scaled by the factor that
 // brings espeak-ng's English to the screen reader's. To measure again: run
-// bench/speech_rates.py, which prints the rows.
+// bench/speech_rates.py, which writes translations/speech-<code>.tsv.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ostream>
+#include <fstream>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "TranslatedLanguages.hpp"
 #include "window/Phrases.hpp"
 #include "window/toolkit/Language.hpp"
 
@@ -139,143 +141,6 @@ constexpr Spoken kMeasured[] = {
      R"(Last round. Ann rolled 6 to Goblin Cave, has 1100. Bob rolled 6 to Goblin Cave, has 250. Cid rolled 5 to Mimics Mouth, has 475. Dee rolled 6 to Goblin Cave, has 650.)"},
 };
 
-constexpr Spoken kGerman[] = {
-    {807, R"(Cid am Zug.)"},
-    {971, R"(1 Hydraversteck.)"},
-    {1096, R"(Ann 3 Zwergenmine.)"},
-    {1409, R"(Dee am Zug, käuflich.)"},
-    {1653, R"(Ann 4 Halblingsholm käuflich.)"},
-    {2019, R"(Ann und Cid führen mit 400.)"},
-    {2172, R"(1 Gnomengilde, plus 200.)"},
-    {2434, R"(Bob kaufte Drachenhort, hat 1.000.)"},
-    {2520, R"(Ann erhält ein Vermögen von 100.000.)"},
-    {2746, R"(Bob kaufte Trollturm, hat 75.)"},
-    {3596, R"(Cid kaufte Elfenfeste, hat 625.)"},
-    {3960, R"(2 Zombieschenke, zahlt Cid 350, käuflich.)"},
-    {4436, R"(Dee erhält ein Vermögen von 100.000, Ann behält 25.)"},
-    {4535, R"(Bob Los, Cid kauft, dann Skelettgrab, Dee Druidenlager, Ann am Zug.)"},
-    {4810, R"(Bob kauft, dann Gnomengilde, Cid Einhornfälle, Dee Hydraversteck, Ann am Zug.)"},
-    {5438, R"(Cid erhält ein Vermögen von 100.000, Ann, Bob und Dee behalten 25.)"},
-    {6025, R"(Bob Mimikschlund, Cid Ogergrube, Dee Riesenhügel, zahlt Ann 150, Ann am Zug.)"},
-    {6549,
-     R"(Bob 4 Hexerbucht, Cid 3 Feenwiese, Dee kauft Hydraversteck, 4 Mimikschlund, Ann am Zug, käuflich.)"},
-    {7039,
-     R"(Bob kauft, 4 Riesenhügel, Cid kauft, 1 Mimikschlund, zahlt Dee, Dee 2 Werwolfgrat, Ann am Zug.)"},
-    {7394, R"(Dee zahlte Cid 150 und ist pleite, Cid führt mit 95.275.)"},
-    {7572,
-     R"(Bob 6 Hexerbucht, Cid 6 Riesenhügel, zahlt Dee 25, Dee 3 Lindwurmwald, Ann am Zug, käuflich.)"},
-    {8808,
-     R"(Bob 1 Drachenhort, Cid 3 Skelettgrab, zahlt Dee 75, Dee 1 Ogergrube, zahlt Ann 75, Ann am Zug.)"},
-    {11016,
-     R"(Bob kauft Feenwiese, 5 Werwolfgrat, plus 200, Cid kauft Hexerbucht, 5 Gnomengilde, zahlt Ann 175, Dee 3 Goblinhöhle, Ann am Zug.)"},
-    {12630,
-     R"(Bob 3 Mimikschlund, Cid kauft Werwolfgrat, 5 Zwergenmine, zahlt Ann 150, Dee 2 Drachenhort, plus 200, zahlt Ann 175, Ann am Zug, käuflich.)"},
-};
-
-constexpr Spoken kFrench[] = {
-    {702, R"(4 Ossuaire.)"},
-    {861, R"(1 Grotte gobeline.)"},
-    {936, R"(Ann 6 Feu des mages.)"},
-    {1305, R"(à Dee de jouer, à vendre.)"},
-    {1400, R"(Dee mène avec 12 500.)"},
-    {1521, R"(Bob mène avec 75.)"},
-    {1611, R"(1 Guilde des gnomes, plus 200.)"},
-    {1787, R"(Ann mène avec 100 000.)"},
-    {2096, R"(La partie est finie, la fenêtre se ferme.)"},
-    {2541, R"(Bob achète Tour des trolls, reste 75.)"},
-    {2586, R"(Cid achète Donjon des elfes, reste 625.)"},
-    {2831, R"(Cid paie 350 à Ann, ruiné, Ann a gagné.)"},
-    {3670, R"(Dee reçoit une fortune de 100 000, il reste 25 à Ann.)"},
-    {3959, R"(Ann reçoit une fortune de 100 000, il reste 25 à Cid et Dee.)"},
-    {4307,
-     R"(Bob 2 Saut de licorne, Cid 2 Grotte gobeline, Dee 1 Butte des géants, à Ann de jouer.)"},
-    {4427, R"(Cid reçoit une fortune de 100 000, il reste 25 à Ann, Bob et Dee.)"},
-    {4764,
-     R"(Bob achète, puis Guilde des gnomes, Cid Saut de licorne, Dee Cache de l'hydre, à Ann de jouer.)"},
-    {5182,
-     R"(Bob Îlot halfelin, Cid Porte des goules, Dee Saut de licorne, paie 150 à Ann, à Ann de jouer.)"},
-    {5622,
-     R"(Bob Bois des vouivres, Cid Mine des nains, paie 350 à Bob, Dee Ossuaire, à Ann de jouer, à vendre.)"},
-    {6268,
-     R"(Bob 6 Anse du sorcier, Cid 6 Butte des géants, paie 25 à Dee, Dee 3 Bois des vouivres, à Ann de jouer, à vendre.)"},
-    {6725,
-     R"(Bob 2 Feu des mages, Cid 6 Saut de licorne, Dee 4 Porte des goules, plus 200, paie 175 à Ann, à Ann de jouer.)"},
-    {7042,
-     R"(Bob 2 Fief de la liche, paie 150 à Cid, Cid 2 Auberge zombie, paie Bob, Dee 6 Antre du dragon, paie Ann, à Ann de jouer.)"},
-    {9332,
-     R"(Bob achète Pré des fées, 5 Crête des garous, plus 200, Cid achète Anse du sorcier, 5 Guilde des gnomes, paie 175 à Ann, Dee 3 Grotte gobeline, à Ann de jouer.)"},
-    {9816,
-     R"(Bob 3 Gueule du mimique, Cid achète Crête des garous, 5 Mine des nains, paie 150 à Ann, Dee 2 Antre du dragon, plus 200, paie 175 à Ann, à Ann de jouer, à vendre.)"},
-};
-
-constexpr Spoken kSpanish[] = {
-    {724, R"(Turno de Cid.)"},
-    {1089, R"(1 Guarida de hidra.)"},
-    {1272, R"(4 Tumba de huesos.)"},
-    {1377, R"(Turno de Bob, en venta.)"},
-    {1387, R"(Ann 1 Bastión kobold.)"},
-    {1972, R"(Dee lidera con 12.500.)"},
-    {1988, R"(Ann recibe una fortuna de 100.000.)"},
-    {2030, R"(1 Gremio gnomo, más 200.)"},
-    {2457, R"(Bob compró Cubil del dragón, tiene 1000.)"},
-    {2728, R"(Ann compró Fuego del mago, tiene 200.)"},
-    {3288, R"(1 Mina enana, pagó 150 a Bob, en venta.)"},
-    {3773, R"(Dee pagó 150 a Cid y quebró, Cid ha ganado la partida.)"},
-    {4107, R"(Ann 1 Reino del liche, pagó 175 a Dee, en venta.)"},
-    {4577, R"(Bob Salto unicornio, Cid Torre de trols, Dee Colina gigante, turno de Ann.)"},
-    {4986, R"(Bob Salida, Cid compra, luego Tumba de huesos, Dee Campo druida, turno de Ann.)"},
-    {5523,
-     R"(Bob Bastión kobold, Cid compra, luego Foso de ogros, Dee Fuego del mago, turno de Ann.)"},
-    {5961, R"(Dee pagó 150 a Cid y quebró, Cid lidera con 95.275.)"},
-    {6382,
-     R"(Bob Boca del mímico, Cid Foso de ogros, Dee Colina gigante, pagó 150 a Ann, turno de Ann.)"},
-    {6971,
-     R"(Bob Bosque guiverno, Cid Mina enana, pagó 350 a Bob, Dee Tumba de huesos, turno de Ann, en venta.)"},
-    {7540,
-     R"(Bob 6 Fortín élfico, Cid 1 Guarida de hidra, Dee 3 Cubil del dragón, pagó 25 a Ann, turno de Ann, en venta.)"},
-    {8236,
-     R"(Bob 3 Foso de ogros, más 200, Cid 6 Salida, Dee compra Colina gigante, 1 Cubil del dragón, turno de Ann, en venta.)"},
-    {8879,
-     R"(Bob 2 Reino del liche, pagó 150 a Cid, Cid 2 Posada zombi, pagó a Bob, Dee 6 Cubil del dragón, pagó a Ann, turno de Ann.)"},
-    {11398,
-     R"(Bob compra Prado de hadas, 5 Risco licántropo, más 200, Cid compra Cala del brujo, 5 Gremio gnomo, pagó 175 a Ann, Dee 3 Cueva goblin, turno de Ann.)"},
-    {12586,
-     R"(Bob 3 Boca del mímico, Cid compra Risco licántropo, 5 Mina enana, pagó 150 a Ann, Dee 2 Cubil del dragón, más 200, pagó 175 a Ann, turno de Ann, en venta.)"},
-};
-
-constexpr Spoken kArabic[] = {
-    {551, R"(دور Cid.)"},
-    {1313, R"(دور Bob، للبيع.)"},
-    {1590, R"(٤ مقبرة الهياكل.)"},
-    {1823, R"(١ كهف العفاريت.)"},
-    {2094, R"(٢ قبو مصاص الدماء.)"},
-    {2168, R"(Ann وCid يتصدران بـ٤٠٠.)"},
-    {2403, R"(انتهت اللعبة، ستُغلق النافذة.)"},
-    {2712, R"(Dee يتصدر بـ١٢٥٠٠.)"},
-    {3113, R"(١ نقابة الغنوم، زائد ٢٠٠.)"},
-    {3341, R"(Bob وDee يتصدران بـ٦٢٥.)"},
-    {4054, R"(٣ نقابة الغنوم، دفع ١٧٥ لـBob.)"},
-    {4563, R"(ينال Dee ثروة قدرها ١٠٠٠٠٠، Ann بقي لديه ٢٥.)"},
-    {4831, R"(Ann ١ مملكة الليتش، دفع ١٧٥ لـDee، للبيع.)"},
-    {5351, R"(Bob البداية، Dee جزيرة الهافلينغ، دفع ٢٥ لـCid، دور Ann.)"},
-    {5934, R"(Bob البداية، يشتري Cid، ثم مقبرة الهياكل، Dee مخيم الدرويد، دور Ann.)"},
-    {6543, R"(دفع Dee ١٥٠ لـCid وأفلس، Cid يتصدر بـ٩٥٢٧٥.)"},
-    {7009, R"(يشتري Bob، ثم نقابة الغنوم، Cid شلال وحيد القرن، Dee مخبأ الهيدرا، دور Ann.)"},
-    {7884, R"(Bob ١ قبو مصاص الدماء، يشتري Cid، يشتري Dee، ٦ مقبرة الهياكل، دور Ann، للبيع.)"},
-    {9101,
-     R"(يشتري Bob غابة الوايفرن، Cid ٢ البداية، زائد ٢٠٠، Dee ٢ نقابة الغنوم، زائد ٢٠٠، دور Ann.)"},
-    {9458,
-     R"(Bob ٦ خليج المشعوذ، Cid ٦ تل العمالقة، دفع ٢٥ لـDee، Dee ٣ غابة الوايفرن، دور Ann، للبيع.)"},
-    {10240,
-     R"(Bob ٣ حفرة الأوغر، زائد ٢٠٠، Cid ٦ البداية، يشتري Dee تل العمالقة، ١ عرين التنين، دور Ann، للبيع.)"},
-    {10764,
-     R"(Bob ٢ نار الساحر، Cid ٦ شلال وحيد القرن، Dee ٤ بوابة الغيلان، زائد ٢٠٠، دفع ١٧٥ لـAnn، دور Ann.)"},
-    {14279,
-     R"(يشتري Bob مرج الجنيات، ٥ جرف المستذئب، زائد ٢٠٠، يشتري Cid خليج المشعوذ، ٥ نقابة الغنوم، دفع ١٧٥ لـAnn، Dee ٣ كهف العفاريت، دور Ann.)"},
-    {14932,
-     R"(يشتري Bob خليج المشعوذ، ٢ تل العمالقة، زائد ٢٠٠، دفع ٥٠ لـAnn، Cid ٥ جرف المستذئب، زائد ٢٠٠، دفع ٧٥ لـBob، يشتري Dee مخيم الدرويد، دور Ann.)"},
-};
-
 // The estimate counts the silence before the next sentence too.
 int estimate_of_sound(const std::string& sentence) {
   return phrases::speech_ms(sentence) - phrases::speech_ms("");
@@ -313,32 +178,52 @@ class Speaking {
   bool _chosen;
 };
 
-struct Translation {
-  const char* code;
-  std::span<const Spoken> measured;
-  int most_ms;
+// A language's measured sentences, as bench/speech_rates.py wrote them in
+// translations/speech-<code>.tsv: a "most" line, then milliseconds and
+// sentence a line.
+struct Measured {
+  int most_ms = 0;
+  std::vector<std::string> sentences;
+  std::vector<Spoken> spoken;  // pointing into `sentences`
 };
 
-void PrintTo(const Translation& translation, std::ostream* out) {
-  *out << translation.code;
+Measured measured_for(const std::string& code) {
+  Measured measured;
+  std::ifstream file(std::string(TOLLMARK_TRANSLATIONS_DIR) + "/speech-" + code + ".tsv");
+  std::vector<int> ms;
+  for (std::string line; std::getline(file, line);) {
+    const std::size_t tab = line.find('\t');
+    if (line.starts_with('#') || tab == std::string::npos) {
+      continue;
+    }
+    if (line.starts_with("most\t")) {
+      measured.most_ms = std::stoi(line.substr(tab + 1));
+    } else {
+      ms.push_back(std::stoi(line.substr(0, tab)));
+      measured.sentences.push_back(line.substr(tab + 1));
+    }
+  }
+  for (std::size_t i = 0; i < ms.size(); ++i) {
+    measured.spoken.push_back({ms[i], measured.sentences[i].c_str()});
+  }
+  return measured;
 }
 
-class SpeechEstimateInTranslationTest : public testing::TestWithParam<Translation> {};
+class SpeechEstimateInTranslationTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(SpeechEstimateInTranslationTest, KeepsToMeasuredSpeech) {
-  const Translation& translation = GetParam();
-  const Speaking speaking(translation.code);
+  const Speaking speaking(GetParam());
   ASSERT_TRUE(speaking.chosen());
-  expect_close(translation.measured, translation.most_ms);
+  const Measured measured = measured_for(GetParam());
+  ASSERT_GE(measured.spoken.size(), 10u) << "measure the language: bench/speech_rates.py";
+  expect_close(measured.spoken, measured.most_ms);
 }
 
-// French, Spanish and Arabic keep to English's 0.6 s. One number factor fits
-// German's numbers loosely ("fünfundzwanzig" is slow, 95.275 slower still).
-INSTANTIATE_TEST_SUITE_P(
-    Catalogues, SpeechEstimateInTranslationTest,
-    testing::Values(Translation{"de", kGerman, 900}, Translation{"fr", kFrench, 600},
-                    Translation{"es", kSpanish, 600}, Translation{"ar", kArabic, 600}),
-    [](const testing::TestParamInfo<Translation>& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Catalogues, SpeechEstimateInTranslationTest,
+                         testing::ValuesIn(translated_languages()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 }  // namespace
 }  // namespace tollmark
