@@ -58,6 +58,20 @@ std::vector<std::string> told(Canvas& canvas) {
   return CanvasQtAccess::impl(canvas).view->notices().told();
 }
 
+std::vector<std::string> NewlyTold::since_last(Canvas& canvas) {
+  const std::vector<std::string> all = told(canvas);
+  std::size_t known = 0;
+  for (std::size_t keep = std::min(_last.size(), all.size()); keep > 0; --keep) {
+    if (std::equal(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep),
+                   _last.end() - static_cast<std::ptrdiff_t>(keep))) {
+      known = keep;
+      break;
+    }
+  }
+  _last = all;
+  return {all.begin() + static_cast<std::ptrdiff_t>(known), all.end()};
+}
+
 long long forced_redraws(Canvas& canvas) {
   return CanvasQtAccess::impl(canvas).forced_redraws;
 }

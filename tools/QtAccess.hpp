@@ -49,6 +49,17 @@ class ReaderListening {
 // The latest sentences told to a reader (ScreenReader::announce), oldest first.
 std::vector<std::string> told(Canvas& canvas);
 
+// What was told to a reader since the last call. The bridge keeps only the
+// latest sentences: those it kept at the last call are found again at the
+// start of what it keeps now.
+class NewlyTold {
+ public:
+  std::vector<std::string> since_last(Canvas& canvas);
+
+ private:
+  std::vector<std::string> _last;
+};
+
 // How many times the canvas was made to redraw at once (force_redraw).
 long long forced_redraws(Canvas& canvas);
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "window/toolkit/Language.hpp"
+
 namespace tollmark {
 
 namespace {
@@ -60,7 +62,19 @@ GameRecord::GameRecord(const std::string& path) {
   if (!*_out) {
     std::cerr << "tollmark: cannot write the game's record to " << path << "\n";
     _out.reset();
+    return;
   }
+  // First, the language the game speaks and how it writes an amount (its
+  // digits, its minus, where it groups thousands: Spanish leaves 1000 whole
+  // and writes 10.000), for the checks to hear its sentences as it says them.
+  std::string digits;
+  for (int digit = 0; digit <= 9; ++digit) {
+    digits += language::number(digit);
+  }
+  *_out << "{\"event\": \"language\"" << field("language", language::code())
+        << field("digits", digits) << field("minus_one", language::number(-1))
+        << field("thousand", language::number(1000))
+        << field("ten_thousand", language::number(10000)) << "}" << std::endl;
 }
 
 void GameRecord::write(const Tollmark& game, const std::string& event, const std::string& fields) {

@@ -2,7 +2,8 @@
 
 // What the rules did, a line of JSON each, for whoever checks what a player
 // was told against what happened: the end-to-end tests set TOLLMARK_RECORD to
-// a file's path. Without it nothing is written.
+// a file's path. Without it nothing is written. The first line says the
+// language the game speaks and how it writes an amount.
 
 #include <fstream>
 #include <optional>

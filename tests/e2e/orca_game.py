@@ -25,17 +25,14 @@ In English (the default), four games:
      before the program ends by itself.
 
 What was heard of every round is checked against the game's own record of
-it (the game writes what the rules did to the file TOLLMARK_RECORD names):
-Ann's move first, with its die, place, payout, rent and offer; every
-computer player's move by name, die and place, in turn; every bankruptcy
-with its creditor; every amount Ann gained or lost; no two numbers in a row.
+it as ../support/heard.py checks it: who moved where, what was paid to whom,
+who went bankrupt, every amount Ann gained or lost, no two numbers in a row.
 
 In another language (de), the program speaks it and Orca reads it with that
 language's voice (orca.sh sets the voice; Orca's own words stay English): one
 game of Ann and three computer players, six rounds paced as in 1, each held
 to the same time and checked against the record in the same way. The words
-expected are the program's translation catalogue's, read from the catalogue
-itself, and every sentence must have gone to the synthesizer in the voice of
+expected are the program's translation catalogue's, and every sentence must have gone to the synthesizer in the voice of
 that language.
 
 Runs inside a private D-Bus session on a private X display with a private
@@ -54,21 +51,19 @@ import sys
 import threading
 import time
 import tty
-from xml.etree import ElementTree
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import heard  # noqa: E402
 
 WAIT = 20  # seconds for a reply to a key
 ROUND_WAIT = 60  # a round of four players, and its speech
 ECHO = ("space", "tab", "F2", "F 2", "F7", "F 7", "F8", "F 8", "insert")  # Orca's echo of the keys pressed
-CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
-# How the program writes an amount: English in the C locale, plain digits;
-# German groups the thousands with a full stop (1.000).
-THOUSANDS = {"en": "", "de": "."}
 
 game_binary, work = sys.argv[1], sys.argv[2]
 LANGUAGE = sys.argv[3] if len(sys.argv) > 3 else "en"
-ANN = "Ann"
+ANN = heard.ANN
 processes = []
 failures = []
 
@@ -85,129 +80,10 @@ def fail(message):
     sys.exit(1)
 
 
-class Words:
-    """What the program says in one language: the texts of the translation
-    catalogue it is built from, read here from the catalogue itself, so that
-    a new translation changes what is listened for instead of failing the
-    game for no fault of its own. English is the program's own text, its
-    catalogue holding only plural forms. A text a translation lacks would be
-    said in English: that fails here, as a gap in the translation."""
-
-    def __init__(self, language):
-        if language not in THOUSANDS:
-            fail(f"no way of writing numbers is known for the language {language!r}")
-        self.language = language
-        self.texts = {}
-        path = os.path.join(CATALOGUES, f"tollmark_{language}.ts")
-        try:
-            root = ElementTree.parse(path).getroot()
-        except (OSError, ElementTree.ParseError) as error:
-            fail(f"cannot read the catalogue {path}: {error}")
-        for context in root.iter("context"):
-            for message in context.iter("message"):
-                translation = message.find("translation")
-                if translation is None or translation.get("type") in ("vanished", "obsolete"):
-                    continue  # left out of the compiled catalogue
-                source = message.findtext("source")
-                forms = [form.text or "" for form in translation.iter("numerusform")]
-                # An empty translation is said as its source.
-                self.texts[(context.findtext("name"), source, message.findtext("comment"))] = [
-                    form or source for form in forms or [translation.text or ""]]
-
-    def forms(self, context, source, disambiguation=None):
-        """The text in all its plural forms (one for most texts)."""
-        found = self.texts.get((context, source, disambiguation))
-        if found is not None:
-            return found
-        if self.language == "en":
-            return [source]
-        fail(f"the {self.language} catalogue has no {context} text {source!r}"
-             + (f" ({disambiguation})" if disambiguation else ""))
-
-    def text(self, context, source, disambiguation=None):
-        return self.forms(context, source, disambiguation)[0]
-
-    def control(self, label):
-        return self.text("Controls", label)
-
-    def space(self, name):
-        """A space's name, from the rules' own (English) name."""
-        return self.text("Space", name)
-
-    def phrase(self, source, *parts, disambiguation=None):
-        """A text of the narration filled in as the program fills it: %1 the
-        first part, and so on."""
-        return re.sub(r"%([1-9])", lambda m: parts[int(m.group(1)) - 1]
-                      if int(m.group(1)) <= len(parts) else m.group(0),
-                      self.text("Phrases", source, disambiguation))
-
-    def pattern(self, source, *parts, disambiguation=None, form=0):
-        """A regular expression for a text of the narration, its parts given
-        as regular expressions."""
-        # Split on the placeholders: the words between them, then each
-        # placeholder's number.
-        pieces = re.split(r"%([1-9])", self.forms("Phrases", source, disambiguation)[form])
-        said = ""
-        for index, piece in enumerate(pieces):
-            if index % 2 == 0:
-                said += re.escape(piece)
-            elif int(piece) <= len(parts):
-                said += parts[int(piece) - 1]
-            else:
-                said += re.escape("%" + piece)
-        return said
-
-    def sentence(self, text):
-        return self.phrase("%1.", text)
-
-    def number(self, amount):
-        digits = str(abs(amount))
-        if THOUSANDS[self.language]:
-            digits = f"{abs(amount):,}".replace(",", THOUSANDS[self.language])
-        return ("-" if amount < 0 else "") + digits
-
-    def number_pattern(self):
-        separator = THOUSANDS[self.language]
-        return r"\d{1,3}(?:%s\d{3})*" % re.escape(separator) if separator else r"\d+"
-
-    def place_pattern(self):
-        """Any space's name: in English capitalised words; in a translation
-        its names as the catalogue has them, the longest first."""
-        if self.language == "en":
-            return r"[A-Z][A-Za-z']*(?: [A-Z][A-Za-z']*)*"
-        names = sorted((forms[0] for (context, _, _), forms in self.texts.items()
-                        if context == "Space"), key=len, reverse=True)
-        return "(?:" + "|".join(re.escape(name) for name in names) + ")"
-
-
-WORDS = Words(LANGUAGE)
-
-
-class OwnMove:
-    """Ann's own move, told as her token sets off: "4 Fairy Meadow, plus 200,
-    for sale.", "Ann 3 Goblin Cave, paid Bob 30 and is bankrupt.", and the
-    same in the catalogue's words: her die and where she landed, named or
-    not, maybe for sale, maybe with more clauses, as one sentence."""
-
-    def __init__(self, words):
-        die, place = r"(?P<die>[1-6])", f"(?P<place>{words.place_pattern()})"
-        self.forms = []
-        for landing in (words.pattern("%1 %2", die, place, disambiguation="die, place"),
-                        words.pattern("%1 %2 %3", re.escape(ANN), die, place)):
-            for told in (landing, words.pattern("%1 for sale", landing)):
-                for whole in (told, words.pattern("%1, %2", told, ".*")):
-                    self.forms.append(re.compile(words.pattern("%1.", whole) + "$"))
-
-    def match(self, sentence):
-        """The die and the place, or None for another sentence."""
-        for form in self.forms:
-            found = form.match(sentence)
-            if found:
-                return found.group("die"), found.group("place")
-        return None
-
-
-OWN_MOVE = OwnMove(WORDS)
+try:
+    WORDS = heard.Words(LANGUAGE)
+except heard.HearingError as error:
+    fail(str(error))
 
 
 class Loudspeaker:
@@ -505,9 +381,14 @@ class Record:
     def events(self):
         try:
             with open(self.path) as lines:
-                return [json.loads(line) for line in lines if line.endswith("\n")]
+                events = [json.loads(line) for line in lines if line.endswith("\n")]
         except FileNotFoundError:
             return []
+        try:
+            WORDS.learn_numbers(events[:1])
+        except heard.HearingError as error:
+            fail(str(error))
+        return events
 
     def count(self):
         return len(self.events())
@@ -569,7 +450,7 @@ def round_report(messages, speaker, roll, next_key):
     # What was queued before the key can reach the synthesizer in the very
     # instant the key stops it: that is the round before's, cut by this key.
     while told and told[0].stopped is not None and told[0].stopped - roll < 0.5 \
-            and OWN_MOVE.match(told[0].text) is None:
+            and WORDS.own_move().match(told[0].text) is None:
         told.pop(0)
     if not told:
         return told, None, None
@@ -577,10 +458,10 @@ def round_report(messages, speaker, roll, next_key):
     # key. A sentence sent in the instant before a hurried key may make no
     # sound at all; whether each was heard whole is judged from its own
     # events, not here.
-    heard = speaker.sound_between(told[0].sent - 0.05, next_key)
-    if not heard:
+    sounded = speaker.sound_between(told[0].sent - 0.05, next_key)
+    if not sounded:
         return told, None, None
-    return told, heard[0][0] - roll, max(end for _, end in heard) - heard[0][0]
+    return told, sounded[0][0] - roll, max(end for _, end in sounded) - sounded[0][0]
 
 
 def transcript(messages, speaker, zero, begin, end):
@@ -598,7 +479,7 @@ def transcript(messages, speaker, zero, begin, end):
 def check_against_window(own):
     """Where Orca said Ann landed is where her token reads once the round is
     over (the die by then shows the last computer player's roll)."""
-    _, place = OWN_MOVE.match(own)
+    _, place = WORDS.own_move().match(own)
     wait_until(roll_dice_back, "turn back with Ann", ROUND_WAIT)
     # "Ann, on Fairy Meadow" or, with its shape, "Ann, Dragon, on Fairy Meadow".
     token = named_starting(os.path.commonprefix([WORDS.phrase("%1, on %2", ANN, ""),
@@ -623,7 +504,7 @@ def play_rounds(orca, speaker, pacing, rolls, bought, record):
         pressed = time.monotonic()
         key("space")
         speaker.wait_sound_after(pressed, WAIT)
-        own = orca.wait_said(lambda s: OWN_MOVE.match(s) is not None, "Ann's own move",
+        own = orca.wait_said(lambda s: WORDS.own_move().match(s) is not None, "Ann's own move",
                              after=spoken)
         round_ = {"pressed": pressed, "cut_at": None, "from": recorded, "to": None}
         rounds.append(round_)
@@ -657,107 +538,6 @@ def play_rounds(orca, speaker, pacing, rolls, bought, record):
     return rounds, bought
 
 
-NUMBERS_IN_A_ROW = re.compile(r"\d+ \d+")
-
-
-def check_heard(where, said, events):
-    """What was heard of a round against what the rules did in it. `said`
-    is the round's sentences, Ann's own move first. The record names the
-    spaces as the rules do; they are heard in the game's language."""
-    words = WORDS
-    problems = []
-    for sentence in said:
-        if NUMBERS_IN_A_ROW.search(sentence):
-            problems.append(f"two numbers in a row in {sentence!r}")
-    moves = [e for e in events if e["event"] == "move"]
-    if not moves or moves[0]["mover"] != ANN:
-        return [f"the record has no move of Ann's: {events!r}"]
-    own, rest = moves[0], moves[1:]
-    first = said[0] if said else ""
-    own_place = words.space(own["place"])
-    if OWN_MOVE.match(first) != (words.number(own["die"]), own_place):
-        problems.append(f"Ann rolled {own['die']} to {own_place}; first heard {first!r}")
-    if own["go"] and words.phrase("plus %1", words.number(own["go"])) not in first:
-        problems.append(f"Ann's {own['go']} at GO was not in {first!r}")
-    if own["creditor"]:
-        paid = words.phrase("paid %1 %2", own["creditor"], words.number(own["rent"]))
-        if own["bankrupt"]:
-            paid = words.phrase(
-                "%1, %2", words.phrase("%1 %2 %3", ANN, words.number(own["die"]), own_place),
-                words.phrase("paid %1 %2 and is bankrupt", own["creditor"],
-                             words.number(own["rent"])))
-        if paid not in first:
-            problems.append(f"{paid!r} was not in {first!r}")
-    for_sale = words.phrase("for sale")
-    if own["offered"] != (for_sale in first):
-        problems.append(f"the offer ({for_sale}: {own['offered']}) was told otherwise: {first!r}")
-    # The computer players' moves, in turn, each by its mover's name.
-    rest_said = " ".join(said[1:])
-    # The clauses of a sentence, each player's begun by the name.
-    joint = words.phrase("%1, %2", "", "")
-    at = 0
-    for move in rest:
-        mover, die = re.escape(move["mover"]), re.escape(words.number(move["die"]))
-        place = words.space(move["place"])
-        # The die may be left out when a round is told tightly; a purchase
-        # where the player stood may come first.
-        told = "|".join((
-            words.pattern("%1 %2 %3", mover, die, re.escape(place)),
-            words.pattern("%1 %2", mover, re.escape(place), disambiguation="player, place"),
-            words.pattern("%1 buys %2, %3 %4", mover, "[^,]*", die, re.escape(place)),
-            words.pattern("%1 buys, %2 %3", mover, die, re.escape(place)),
-            words.pattern("%1 buys, then %2", mover, re.escape(place))))
-        found = re.compile(f"(?:{told})(?=[,.])").search(rest_said, at)
-        if not found:
-            problems.append(f"{move['mover']} rolled {move['die']} to {place}; "
-                            f"not heard in turn in {rest_said!r}")
-            continue
-        at = found.end()
-        part = rest_said[at:].split(". ")[0]
-        nxt = min([part.find(f"{joint}{m['mover']} ") for m in rest
-                   if part.find(f"{joint}{m['mover']} ") > 0] + [len(part)])
-        part = part[:nxt]
-        paid_ann = words.phrase("paid %1 %2", ANN, words.number(move["rent"]))
-        if move["creditor"] == ANN and paid_ann not in part:
-            problems.append(f"{move['mover']} paid Ann {move['rent']}; heard {part!r}")
-        creditor = re.escape(move["creditor"])
-        bankrupt = "|".join((
-            words.pattern("paid %1 %2 and is bankrupt", creditor,
-                          re.escape(words.number(move["rent"]))),
-            words.pattern("paid %1 and is bankrupt", creditor)))
-        if move["bankrupt"] and not re.match(f"{re.escape(joint)}(?:{bankrupt})", part):
-            problems.append(f"{move['mover']} went bankrupt to {move['creditor']}; heard {part!r}")
-    for event in events:
-        if event["event"] == "fortune" and not fortune_heard(event, rest_said):
-            problems.append(f"the fortune to {event['winner']} was not told as it was: "
-                            f"{rest_said!r}")
-        elif event["event"] == "won" and words.phrase(
-                "%1 has won the game", event["winner"]) not in " ".join(said):
-            problems.append(f"{event['winner']} won, which was not heard")
-    return [f"{where}: {p}" for p in problems]
-
-
-def fortune_heard(event, said):
-    """Whether an award at the game's end was told, in any of its lengths,
-    and with it that Ann was left with 25 when she was."""
-    words, any_names, amount = WORDS, "[^.]*", WORDS.number_pattern()
-    winner = re.escape(event["winner"])
-    several = "fortunes to %1 in turn, each time all others with money left with %2"
-    told = (words.pattern("%1 gets a fortune of %2", winner, amount),
-            words.pattern("fortune to %1", winner),
-            words.pattern(several, any_names + winner + any_names, amount))
-    if not any(re.search(form, said) for form in told):
-        return False
-    if ANN not in event["left"]:
-        return True
-    cut_to = re.escape(words.number(25))
-    left = [words.pattern("%1 is left with %2", any_names, cut_to, form=form)
-            for form in range(len(words.forms("Phrases", "%1 is left with %2")))]
-    left += [words.pattern("fortune to %1, %2 left with %3", winner, any_names, cut_to),
-             words.pattern(several, any_names, cut_to)]
-    return any(re.search(form, said) for form in left)
-
-
 def check_rounds(rounds, speaker, offset, pacing, next_key_after, record, label):
     messages = speech_messages(offset)
     events = record.events()
@@ -770,7 +550,7 @@ def check_rounds(rounds, speaker, offset, pacing, next_key_after, record, label)
             failures.append(f"{where}: nothing was heard after the roll")
             continue
         own = told[0]
-        if OWN_MOVE.match(own.text) is None:
+        if WORDS.own_move().match(own.text) is None:
             failures.append(f"{where}: the first sentence was {own.text!r}, not Ann's move")
         if not own.whole:
             failures.append(f"{where}: Ann's move {own.text!r} was cut off")
@@ -784,9 +564,9 @@ def check_rounds(rounds, speaker, offset, pacing, next_key_after, record, label)
             if lasted > limit:
                 failures.append(f"{where}: the round's speech lasted {lasted:.2f} s "
                                 f"(at most {limit:.1f} s)")
-            failures.extend(check_heard(where, [m.text for m in told], span))
+            failures.extend(heard.check_heard(WORDS, where, [m.text for m in told], span))
         else:
-            failures.extend(check_heard(where, [own.text], span[:1]))
+            failures.extend(heard.check_heard(WORDS, where, [own.text], span[:1]))
         # Hurried, the key first cuts off what was being said: that costs the
         # reader a moment, so the first word is held to a second only when
         # the player waited.
@@ -1013,7 +793,7 @@ def english_games(orca, speaker, offset, day):
     for message in messages:
         if not message.whole:
             failures.append(f"computer game: {message.text!r} was not heard whole")
-        if NUMBERS_IN_A_ROW.search(message.text):
+        if heard.NUMBERS_IN_A_ROW.search(message.text):
             failures.append(f"computer game: two numbers in a row in {message.text!r}")
     for at, words in received:
         spoken_as = next((m for m in messages if m.text == words and m.sent >= at - 0.1), None)

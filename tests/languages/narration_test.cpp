@@ -23,25 +23,10 @@ constexpr int kRoundMs = 8000;
 
 class NarrationInLanguageTest : public LanguageChosen, public GameFixture {
  protected:
-  // What was told since the last call. The reader's bridge keeps only the
-  // latest sentences: those it kept from the last call are found again at
-  // the start of what it keeps now.
-  std::vector<std::string> heard() {
-    const std::vector<std::string> all = told(canvas());
-    std::size_t known = 0;
-    for (std::size_t keep = std::min(_last.size(), all.size()); keep > 0; --keep) {
-      if (std::equal(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep),
-                     _last.end() - static_cast<std::ptrdiff_t>(keep))) {
-        known = keep;
-        break;
-      }
-    }
-    _last = all;
-    return {all.begin() + static_cast<std::ptrdiff_t>(known), all.end()};
-  }
+  std::vector<std::string> heard() { return _told.since_last(canvas()); }
 
  private:
-  std::vector<std::string> _last;
+  NewlyTold _told;
 };
 
 TEST_P(NarrationInLanguageTest, EachRoundNamesItsMoversInItsTime) {
@@ -108,8 +93,8 @@ TEST(SentenceInLanguageTest, StartsWithACapital) {
   language::choose("en");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NarrationInLanguageTest, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, NarrationInLanguageTest, ::testing::ValuesIn(all_languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace tollmark

@@ -19,13 +19,7 @@ namespace {
 
 class NarrationTest : public GameFixture {
  protected:
-  // What was told since the last call.
-  std::vector<std::string> heard() {
-    const std::vector<std::string> all = told(canvas());
-    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(_seen), all.end());
-    _seen = all.size();
-    return fresh;
-  }
+  std::vector<std::string> heard() { return _told.since_last(canvas()); }
   void stand(const std::string& name, int position, Money balance) {
     Player& player = game().get_player_object(name);
     player.set_position(position);
@@ -42,7 +36,7 @@ class NarrationTest : public GameFixture {
   }
 
  private:
-  std::size_t _seen = 0;
+  NewlyTold _told;
 };
 
 struct MoveCase {
