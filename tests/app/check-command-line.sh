@@ -5,9 +5,10 @@
 # still reach the toolkit.
 # On X11 the window names its desktop entry by its class and carries the
 # game's icon, so that docks and window lists show it as the entry's.
-# Usage: check-command-line.sh TOLLMARK VERSION DESKTOP_ENTRY
+# Usage: check-command-line.sh TOLLMARK VERSION DESKTOP_ENTRY LANGUAGE...
 set -uo pipefail
 game=${1:?tollmark binary} version=${2:?version} desktop_entry=${3:?desktop entry}
+languages=("${@:4}")
 # shellcheck source=../support/private-xvfb.sh
 source "$(dirname "$0")/../support/private-xvfb.sh"
 
@@ -48,7 +49,8 @@ grep -q -- '--version' <<<"$out" || fail "--help does not mention --version"
 # In the desktop's language, whole (every line, the options as they are);
 # a C locale is English whatever LANGUAGE says.
 english_help=$out
-for language in de fr es ar; do
+[ ${#languages[@]} -gt 0 ] || fail "no languages given to check"
+for language in "${languages[@]}"; do
   run "help-$language" env LANGUAGE=$language "$game" --help
   [ "$status" -eq 0 ] || fail "--help in $language exited $status"
   [ "$out" != "$english_help" ] || fail "--help in $language is English"

@@ -132,7 +132,7 @@ class FitTest : public LanguageChosen, public GameFixture {
 
   // A translation fits as it is, drawn smaller at most; the stretched English
   // is there to be too long for the game to fit by shortening it.
-  static bool may_shorten() { return std::string(GetParam()) == "stretched"; }
+  static bool may_shorten() { return GetParam() == "stretched"; }
 
   // The smallest shape around a point: a text's or a control's frame.
   std::optional<Shape> frame_of(QPointF point) const {
@@ -243,8 +243,8 @@ TEST_P(FitTest, EveryTextKeepsToItsPlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::ValuesIn(kTranslatedAndStretched),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::ValuesIn(translated_and_stretched()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace tollmark

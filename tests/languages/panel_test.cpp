@@ -76,8 +76,8 @@ TEST_P(InLanguageTest, AReaderFindsThePartsByTheirNamesInTheLanguage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguageTest, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguageTest, ::testing::ValuesIn(all_languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace tollmark
