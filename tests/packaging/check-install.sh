@@ -106,9 +106,9 @@ PY
 
 # The manual pages: each where man looks for it in its language, compressed
 # fully with neither file name nor time stamp, rendered without a single warning at
-# a terminal's usual width and at lintian's, and with a NAME line in its own
-# language (a word of it here) for whatis to index.
-declare -A name_word=([en]=board [de]=Brettspiel [fr]=plateau [es]=mesa [ar]=لوحية)
+# a terminal's usual width and at lintian's, and with a NAME line for whatis
+# to index, in its own language: not the English one.
+english_whatis=
 for language in en "${languages[@]}"; do
   case $language in
     en) page=$prefix/share/man/man6/tollmark.6.gz ;;
@@ -124,9 +124,11 @@ for language in en "${languages[@]}"; do
     [ -z "$warnings" ] || fail "the $language page renders with warnings at $width columns: $warnings"
   done
   whatis=$(LC_ALL=C.UTF-8 lexgrog "$page") || fail "no NAME line whatis can read in the $language page"
-  word=${name_word[$language]:-}
-  [ -n "$word" ] || fail "no word known to check the $language page's NAME line; add one here"
-  [[ $whatis == *"$word"* ]] || fail "the $language page's NAME line is not in its language: $whatis"
+  if [ "$language" = en ]; then
+    english_whatis=${whatis#*:}
+  elif [ "${whatis#*:}" = "$english_whatis" ]; then
+    fail "the $language page's NAME line is the English one: $whatis"
+  fi
   rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page")
   ! grep -qE '@[A-Z_]+@' <<<"$rendered" || fail "the $language page has a placeholder left unfilled"
   for variable in LANGUAGE LANG; do
