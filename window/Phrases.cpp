@@ -150,12 +150,14 @@ std::string recent_moves_name() {
 }
 
 std::string joined(const std::string& name, bool human) {
-  return sentence({fill(translated("Phrases", "%1 joined"), {name}),
-                   //: The kind of player who joined.
-                   human ? translated("Phrases", "human")
-                         //: The kind of player who joined.
-                         : translated("Phrases", "computer")}) +
-         " " + sentence({fill(translated("Phrases", "%1's turn"), {name})});
+  //: The kind of player who joined.
+  std::string kind = translated("Phrases", "human");
+  if (!human) {
+    //: The kind of player who joined.
+    kind = translated("Phrases", "computer");
+  }
+  return sentence({fill(translated("Phrases", "%1 joined"), {name}), kind}) + " " +
+         sentence({fill(translated("Phrases", "%1's turn"), {name})});
 }
 
 std::string has_won(const std::string& winner) {

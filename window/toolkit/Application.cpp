@@ -58,12 +58,12 @@ bool wayland_installed() {
 void hold_startup_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     const char* name = startup->program_name.c_str();
-    const std::string failure =
-        startup->held.empty()
-            ? language::translated("Application", "could not open a display")
-            //: %1 is the toolkit's own reason, in English.
-            : language::fill(language::translated("Application", "could not open a display (%1)"),
-                             {startup->held.front().text.trimmed().toStdString()});
+    std::string failure = language::translated("Application", "could not open a display");
+    if (!startup->held.empty()) {
+      //: %1 is the toolkit's own reason, in English.
+      failure = language::fill(language::translated("Application", "could not open a display (%1)"),
+                               {startup->held.front().text.trimmed().toStdString()});
+    }
     std::fprintf(stderr, "%s: %s\n%s: %s\n", name, failure.c_str(), name,
                  startup->advice(wayland_installed()).c_str());
     std::fflush(stderr);
