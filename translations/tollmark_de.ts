@@ -5,11 +5,12 @@
     <name>Application</name>
     <message>
         <source>could not open a display</source>
-        <translation>konnte kein Display öffnen</translation>
+        <translation>es konnte kein Display geöffnet werden</translation>
     </message>
     <message>
         <source>could not open a display (%1)</source>
-        <translation>konnte kein Display öffnen (%1)</translation>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English.</extracomment>
+        <translation>es konnte kein Display geöffnet werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -52,7 +53,7 @@
     </message>
     <message>
         <source>cyan</source>
-        <translation>cyan</translation>
+        <translation>türkis</translation>
     </message>
     <message>
         <source>brown</source>
@@ -63,19 +64,19 @@
     <name>CommandLine</name>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+        <translation>Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Mehr Informationen mit &apos;%1 --help&apos;.</translation>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>Usage: tollmark [OPTION]...
@@ -105,29 +106,29 @@ See tollmark(6) for the rules.
 </source>
         <extracomment>The answer to --help. Keep the options and the names in capitals as they are; the columns line up in a terminal.</extracomment>
         <translation>Aufruf: tollmark [OPTION]...
-Ein Fantasy-Brettspiel um Grundbesitz für mehrere Spieler an einem Computer.
-Es öffnet das Spielfenster: unten rechts Spieler hinzufügen, dann würfeln.
+Fantasy-Brettspiel um Grundbesitz für mehrere Mitspielende an einem Computer.
+Öffnet das Spielfenster: unten rechts Mitspielende hinzufügen, dann würfeln.
 
 Optionen:
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
+  -h, --help     diese Hilfe anzeigen und beenden
+      --version  die Version anzeigen und beenden
 
-Die Standardoptionen des Toolkits gelten auch, darunter:
+Die Standardoptionen des Toolkits gelten ebenfalls, darunter:
   -platform NAME     wo das Fenster erscheint, z. B. xcb (X11) oder wayland
   -display DISPLAY   das zu öffnende X-Display (statt $DISPLAY)
   -geometry WxH+X+Y  Größe und Lage des Fensters unter X11
-  -style NAME        das Aussehen der Knöpfe, z. B. Fusion
+  -style NAME        das Aussehen der Schaltflächen, z. B. Fusion
 
 Tasten, egal wo im Fenster der Tastaturfokus liegt:
-  F2          die letzte Runde noch einmal ansagen; zweimal: die letzten Züge
-  Strg+Plus   das Brett vergrößern
-  Strg+Minus  das Brett verkleinern
-  Strg+0      das Brett wieder ins Fenster einpassen
+  F2          die vorige Runde noch einmal; zweimal gedrückt: die letzten Züge
+  Strg+Plus   das Spielbrett vergrößern
+  Strg+Minus  das Spielbrett verkleinern
+  Strg+0      das Spielbrett wieder auf Fenstergröße bringen
   Strg+H      hohen Kontrast ein- oder ausschalten
 
-Das Fenster öffnet sich auf dem Display aus DISPLAY (X11) oder WAYLAND_DISPLAY;
+DISPLAY (X11) oder WAYLAND_DISPLAY nennt das Display für das Fenster;
 QT_QPA_PLATFORM wählt die Plattform. Es wird nichts gespeichert.
-Die Regeln stehen in tollmark(6).
+Die Spielregeln stehen in tollmark(6).
 </translation>
     </message>
 </context>
@@ -139,12 +140,12 @@ Die Regeln stehen in tollmark(6).
     </message>
     <message>
         <source>ADD PLAYER:</source>
-        <translation>NEUER SPIELER:</translation>
+        <translation>MITSPIELEN:</translation>
     </message>
     <message>
         <source>(Add player&apos;s at the bottom right to begin.)</source>
         <extracomment>The hint above the board before anyone plays.</extracomment>
-        <translation>(Zum Start unten rechts Spieler hinzufügen.)</translation>
+        <translation>(Zum Start unten rechts Mitspielende hinzufügen.)</translation>
     </message>
     <message>
         <source>new player name:</source>
@@ -173,7 +174,7 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source> AI </source>
         <extracomment>The type toggle, for a computer player; the spaces keep the short word clear of the button&apos;s edges.</extracomment>
-        <translation> KI </translation>
+        <translation> Computer </translation>
     </message>
     <message>
         <source>Buy Property</source>
@@ -220,12 +221,12 @@ Die Regeln stehen in tollmark(6).
     <name>Failures</name>
     <message>
         <source>a computer turn of &apos;%1&apos; failed</source>
-        <translation>ein Computerzug von &apos;%1&apos; ist gescheitert</translation>
+        <translation>der Computerzug von „%1“ ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; failed</source>
         <extracomment>%1 is the label of the button whose press failed.</extracomment>
-        <translation>„%1“ fehlgeschlagen</translation>
+        <translation>„%1“ ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>unknown failure</source>
@@ -255,6 +256,114 @@ Die Regeln stehen in tollmark(6).
     </message>
 </context>
 <context>
+    <name>Names</name>
+    <message>
+        <source></source>
+        <comment>The names a player gets who types none, drawn at random. A name stays a name; where one holds a word of English (&quot;gnome&quot;, &quot;the&quot;, &quot;Agent&quot;, &quot;Uncle&quot;), give it in the language&apos;s own words, or a name of the same kind that reads as a name in the language. Keep each short, and every one different.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Forgle gnome</source>
+        <translation>Gnom Forgle</translation>
+    </message>
+    <message>
+        <source>Drax vampire</source>
+        <translation>Vampir Drax</translation>
+    </message>
+    <message>
+        <source>Spoon goblin</source>
+        <translation>Goblin Löffel</translation>
+    </message>
+    <message>
+        <source>Vroll the gnoll</source>
+        <translation>Gnoll Vroll</translation>
+    </message>
+    <message>
+        <source>Quillon</source>
+        <translation>Quillon</translation>
+    </message>
+    <message>
+        <source>Varnoth lich</source>
+        <translation>Lich Varnoth</translation>
+    </message>
+    <message>
+        <source>Lenore</source>
+        <translation>Lenore</translation>
+    </message>
+    <message>
+        <source>D.M.onster</source>
+        <translation>D.M.onster</translation>
+    </message>
+    <message>
+        <source>Agent Ethel</source>
+        <translation>Agentin Ethel</translation>
+    </message>
+    <message>
+        <source>P.I. Mildred</source>
+        <translation>Detektivin Ida</translation>
+    </message>
+    <message>
+        <source>Bonk</source>
+        <translation>Bonk</translation>
+    </message>
+    <message>
+        <source>Grunx</source>
+        <translation>Grunx</translation>
+    </message>
+    <message>
+        <source>bard Brhudvi</source>
+        <translation>Barde Brhudvi</translation>
+    </message>
+    <message>
+        <source>Grunkle</source>
+        <translation>Grunkle</translation>
+    </message>
+    <message>
+        <source>Finn</source>
+        <translation>Finn</translation>
+    </message>
+    <message>
+        <source>Jake</source>
+        <translation>Jake</translation>
+    </message>
+    <message>
+        <source>Dax</source>
+        <translation>Dax</translation>
+    </message>
+    <message>
+        <source>Kellanved</source>
+        <translation>Kellanved</translation>
+    </message>
+    <message>
+        <source>Beans</source>
+        <translation>Bohne</translation>
+    </message>
+    <message>
+        <source>Roo</source>
+        <translation>Roo</translation>
+    </message>
+    <message>
+        <source>Alton</source>
+        <translation>Alton</translation>
+    </message>
+    <message>
+        <source>Rue</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Fenna</source>
+        <translation>Fenna</translation>
+    </message>
+    <message>
+        <source>Uncle Bob</source>
+        <translation>Onkel Bob</translation>
+    </message>
+    <message>
+        <source>Frank Dopple</source>
+        <translation>Frank Dopple</translation>
+    </message>
+</context>
+<context>
     <name>Phrases</name>
     <message>
         <source>%1, %2</source>
@@ -272,30 +381,30 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>new player</source>
         <extracomment>The add-player panel, as a screen reader names it.</extracomment>
-        <translation>neuer Spieler</translation>
+        <translation>Mitspielen</translation>
     </message>
     <message>
         <source>new player name</source>
-        <translation>Spielername</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>new player color</source>
-        <translation>Spielerfarbe</translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>new player type</source>
         <extracomment>Whether the new player is a human or a computer player.</extracomment>
-        <translation>Spielertyp</translation>
+        <translation>Typ, Mensch oder Computer</translation>
     </message>
     <message>
         <source>new player icon</source>
         <extracomment>The shape of the new player&apos;s token: a dragon, a mage, a unicorn or a knight.</extracomment>
-        <translation>Spielerfigur</translation>
+        <translation>Figur</translation>
     </message>
     <message>
         <source>%1, collect %2 on passing</source>
         <extracomment>The GO space, read out: %1 is its name, %2 what it pays.</extracomment>
-        <translation>%1, %2 beim Passieren</translation>
+        <translation>%1, beim Passieren %2 kassieren</translation>
     </message>
     <message>
         <source>%1, rent %2, price %3</source>
@@ -315,7 +424,7 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>%1, on %2, bankrupt</source>
         <extracomment>A player&apos;s token: %1 the player, %2 the space it stands on.</extracomment>
-        <translation>%1, auf %2, pleite</translation>
+        <translation>%1, auf %2, bankrott</translation>
     </message>
     <message>
         <source>%1, on %2</source>
@@ -324,7 +433,7 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>%1, %2, on %3, bankrupt</source>
         <extracomment>A player&apos;s token: %1 the player, %2 its shape (Dragon, Mage...), %3 the space it stands on.</extracomment>
-        <translation>%1, %2, auf %3, pleite</translation>
+        <translation>%1, %2, auf %3, bankrott</translation>
     </message>
     <message>
         <source>%1, %2, on %3</source>
@@ -354,11 +463,12 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>human</source>
         <extracomment>The kind of player who joined.</extracomment>
-        <translation>Mensch</translation>
+        <translation>als Mensch</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation>Computer</translation>
+        <extracomment>The kind of player who joined.</extracomment>
+        <translation>als Computer</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
@@ -371,22 +481,22 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>%1 paid %2 %3 and is bankrupt</source>
         <extracomment>%1 paid all that was left, %3, to %2.</extracomment>
-        <translation>%1 zahlte %2 %3 und ist pleite</translation>
+        <translation>%1 zahlt %3 an %2 und ist bankrott</translation>
     </message>
     <message>
         <source>%1 bought %2 for %3, has %4</source>
         <extracomment>%1 the buyer, %2 the space, %3 its price, %4 the money the buyer has left.</extracomment>
-        <translation>%1 kaufte %2 für %3, hat %4</translation>
+        <translation>%1 kauft %2 für %3, hat %4</translation>
     </message>
     <message>
         <source>%1 bought %2, has %3</source>
         <extracomment>%1 the buyer, %2 the space, %3 the money the buyer has left.</extracomment>
-        <translation>%1 kaufte %2, hat %3</translation>
+        <translation>%1 kauft %2, hat %3</translation>
     </message>
     <message>
         <source>for sale</source>
         <extracomment>The space the player stands on can be bought.</extracomment>
-        <translation>käuflich</translation>
+        <translation>zu kaufen</translation>
     </message>
     <message>
         <source>No moves yet.</source>
@@ -398,7 +508,7 @@ Die Regeln stehen in tollmark(6).
     </message>
     <message>
         <source>Last round.</source>
-        <translation>Letzte Runde.</translation>
+        <translation>Vorige Runde.</translation>
     </message>
     <message numerus="yes">
         <source>%1 leads with %2</source>
@@ -425,20 +535,20 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>paid %1 %2 and is bankrupt</source>
         <extracomment>Said after a roll: paid %1 all that was left, %2.</extracomment>
-        <translation>zahlt %1 %2 und ist pleite</translation>
+        <translation>zahlt %2 an %1 und ist bankrott</translation>
     </message>
     <message>
         <source>paid %1 and is bankrupt</source>
-        <translation>zahlt %1 und ist pleite</translation>
+        <translation>zahlt an %1 und ist bankrott</translation>
     </message>
     <message>
         <source>paid %1 %2</source>
         <extracomment>Said after a roll: paid %1 the rent %2.</extracomment>
-        <translation>zahlt %1 %2</translation>
+        <translation>zahlt %2 an %1</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation>zahlt %1</translation>
+        <translation>zahlt an %1</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -459,7 +569,7 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>%1 for sale</source>
         <extracomment>%1 is a roll (the die and the place); the place can be bought.</extracomment>
-        <translation>%1 käuflich</translation>
+        <translation>%1 zu kaufen</translation>
     </message>
     <message>
         <source>%1 buys</source>
@@ -500,43 +610,43 @@ Die Regeln stehen in tollmark(6).
         <source>%1 is left with %2</source>
         <extracomment>%1 the players (%n of them) whose money was cut to %2.</extracomment>
         <translation>
-            <numerusform>%1 behält %2</numerusform>
-            <numerusform>%1 behalten %2</numerusform>
+            <numerusform>%1 hat nur noch %2</numerusform>
+            <numerusform>%1 haben nur noch %2</numerusform>
         </translation>
     </message>
     <message>
         <source>fortunes to %1 in turn, each time all others with money left with %2</source>
         <extracomment>Several awards in one round: %1 the players who got them, one after the other; each time every other player with money was cut to %2.</extracomment>
-        <translation>Vermögen reihum an %1, jedes Mal alle anderen mit Geld auf %2</translation>
+        <translation>%1 erhalten reihum ein Vermögen, alle anderen mit Geld haben jeweils nur noch %2</translation>
     </message>
     <message>
         <source>fortune to %1</source>
         <extracomment>The award of the game&apos;s end, said shortly.</extracomment>
-        <translation>Vermögen an %1</translation>
+        <translation>%1 erhält ein Vermögen</translation>
     </message>
     <message>
         <source>fortune to %1, %2 left with %3</source>
         <extracomment>The award of the game&apos;s end, said shortly: %1 got it, %2 were cut to %3.</extracomment>
-        <translation>Vermögen an %1, %2 auf %3</translation>
+        <translation>%1 erhält ein Vermögen, %2 nur noch mit %3</translation>
     </message>
     <message>
         <source>%1 rolled %2 to %3</source>
         <extracomment>A roll, in the recent moves: %1 the player, %2 the die, %3 where it landed.</extracomment>
-        <translation>%1 würfelte %2, nach %3</translation>
+        <translation>%1 würfelt %2, zieht auf %3</translation>
     </message>
     <message>
         <source>collected %1 at GO</source>
-        <translation>kassierte %1 bei Los</translation>
+        <translation>kassiert %1 bei Los</translation>
     </message>
     <message>
         <source>paid %1 rent to %2</source>
         <extracomment>%1 the rent, %2 the player it was paid to.</extracomment>
-        <translation>zahlte %1 Miete an %2</translation>
+        <translation>zahlt %1 Miete an %2</translation>
     </message>
     <message>
         <source>%1 and is bankrupt</source>
         <extracomment>%1 is a roll in the recent moves, the player&apos;s whole money paid as rent.</extracomment>
-        <translation>%1 und ist pleite</translation>
+        <translation>%1 und ist bankrott</translation>
     </message>
     <message>
         <source>has %1</source>
@@ -546,7 +656,7 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>%1 repeats the last round, %1 again the recent moves, Control plus and Control minus zoom, Control H switches high contrast</source>
         <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves. The other keys are Ctrl with plus and with minus, which zoom the board in and out, and Ctrl with H, which switches high contrast on and off: name them as a screen reader should say them, with the name the language&apos;s keyboards give the Ctrl key.</extracomment>
-        <translation>%1 sagt die letzte Runde noch einmal an, zweimal %1 die letzten Züge, Steuerung plus und Steuerung minus vergrößern und verkleinern, Steuerung H schaltet den hohen Kontrast ein oder aus</translation>
+        <translation>%1 wiederholt die vorige Runde, zweimal %1 die letzten Züge, Steuerung plus und Steuerung minus zoomen, Steuerung H schaltet den hohen Kontrast um</translation>
     </message>
     <message>
         <source>Zoom %1%.</source>
@@ -593,11 +703,17 @@ Die Regeln stehen in tollmark(6).
     <name>Space</name>
     <message>
         <source>Druids Camp</source>
-        <translation>Druidenlager</translation>
+        <translation variants="yes">
+            <lengthvariant>Druidenlager</lengthvariant>
+            <lengthvariant>Druiden</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Dragons Lair</source>
-        <translation>Drachenhort</translation>
+        <translation variants="yes">
+            <lengthvariant>Drachenhort</lengthvariant>
+            <lengthvariant>Drachen</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Elves Keep</source>
@@ -613,23 +729,35 @@ Die Regeln stehen in tollmark(6).
     </message>
     <message>
         <source>Gnomes Guild</source>
-        <translation>Gnomengilde</translation>
+        <translation variants="yes">
+            <lengthvariant>Gnomengilde</lengthvariant>
+            <lengthvariant>Gnomen</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Goblin Cave</source>
-        <translation>Goblinhöhle</translation>
+        <translation variants="yes">
+            <lengthvariant>Goblinhöhle</lengthvariant>
+            <lengthvariant>Goblins</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Giants Hill</source>
-        <translation>Riesenhügel</translation>
+        <translation variants="yes">
+            <lengthvariant>Riesenhügel</lengthvariant>
+            <lengthvariant>Riesen</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Hydras Hideout</source>
-        <translation>Hydraversteck</translation>
+        <translation variants="yes">
+            <lengthvariant>Hydraversteck</lengthvariant>
+            <lengthvariant>Hydra</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Kobolds Stronghold</source>
-        <translation>Koboldfeste</translation>
+        <translation>Koboldburg</translation>
     </message>
     <message>
         <source>Lichs Domain</source>
@@ -637,7 +765,7 @@ Die Regeln stehen in tollmark(6).
     </message>
     <message>
         <source>Mimics Mouth</source>
-        <translation>Mimikschlund</translation>
+        <translation>Mimikmaul</translation>
     </message>
     <message>
         <source>Ogres Pit</source>
@@ -649,7 +777,10 @@ Die Regeln stehen in tollmark(6).
     </message>
     <message>
         <source>Dwarves Mine</source>
-        <translation>Zwergenmine</translation>
+        <translation variants="yes">
+            <lengthvariant>Zwergenmine</lengthvariant>
+            <lengthvariant>Zwerge</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Trolls Tower</source>
@@ -657,27 +788,45 @@ Die Regeln stehen in tollmark(6).
     </message>
     <message>
         <source>Unicorn Falls</source>
-        <translation>Einhornfälle</translation>
+        <translation variants="yes">
+            <lengthvariant>Einhornfälle</lengthvariant>
+            <lengthvariant>Einhorn</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Vampires Crypt</source>
-        <translation>Vampirgruft</translation>
+        <translation variants="yes">
+            <lengthvariant>Vampirgruft</lengthvariant>
+            <lengthvariant>Vampire</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Wyvern Woods</source>
-        <translation>Lindwurmwald</translation>
+        <translation variants="yes">
+            <lengthvariant>Lindwurmwald</lengthvariant>
+            <lengthvariant>Lindwurm</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Zombie Inn</source>
-        <translation>Zombieschenke</translation>
+        <translation variants="yes">
+            <lengthvariant>Zombieschenke</lengthvariant>
+            <lengthvariant>Zombie</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Werewolf Ridge</source>
-        <translation>Werwolfgrat</translation>
+        <translation variants="yes">
+            <lengthvariant>Werwolfgrat</lengthvariant>
+            <lengthvariant>Werwolf</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Mages Fire</source>
-        <translation>Magierfeuer</translation>
+        <translation variants="yes">
+            <lengthvariant>Magierfeuer</lengthvariant>
+            <lengthvariant>Magier</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Warlocks Cove</source>
@@ -685,20 +834,31 @@ Die Regeln stehen in tollmark(6).
     </message>
     <message>
         <source>Halfling Holm</source>
-        <translation>Halblingsholm</translation>
+        <translation variants="yes">
+            <lengthvariant>Halblingsholm</lengthvariant>
+            <lengthvariant>Halbling</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>GO</source>
         <translation>Los</translation>
     </message>
+    <message>
+        <source></source>
+        <comment>The spaces&apos; names: each is read in full by a screen reader and shown in the current player&apos;s box; its tile on the board has room for about eleven letters. Where the whole name is longer, give shorter forms (Qt Linguist&apos;s length variants), longest first, that still name the creature: the tile shows the longest that fits, and never one ending in an article or a preposition.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>5350 270 325 530 100</source>
+        <extracomment>How the screen reader&apos;s voice says this language, which bench/speech_rates.py measures and writes here: milliseconds for 100 letters, at a comma, at a full stop but the last, between two sentences, and a number&apos;s spoken letters for 100 of its English words&apos;. Not to be translated by hand.</extracomment>
+        <translation>5436 270 325 530 114</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>
-    <message>
-        <source>None</source>
-        <extracomment>No amount: GO has neither rent nor price.</extracomment>
-        <translation>keine</translation>
-    </message>
     <message>
         <source>Current Player:</source>
         <translation>Am Zug:</translation>
@@ -706,18 +866,28 @@ Die Regeln stehen in tollmark(6).
     <message>
         <source>%1: %2$</source>
         <extracomment>A line of the money list: %1 the player, %2 the money.</extracomment>
-        <translation>%1: %2$</translation>
+        <translation>%1: %2&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1$</source>
+        <extracomment>An amount in dollars in the current player&apos;s box, %1 the number.</extracomment>
+        <translation>%1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>None$</source>
+        <extracomment>No amount: GO has neither rent nor price. In English the dollar sign follows as it follows an amount; a language may leave it out.</extracomment>
+        <translation>entfällt</translation>
     </message>
     <message>
         <source>%1: %2$
 Location: %3
--- Rent: %4$ --
--- Buy: %5$ --</source>
-        <extracomment>The current player: %1 the name, %2 the money, %3 the space the player stands on, %4 its rent and %5 its price (&quot;None&quot; for GO).</extracomment>
-        <translation>%1: %2$
+-- Rent: %4 --
+-- Buy: %5 --</source>
+        <extracomment>The current player: %1 the name, %2 the money, %3 the space the player stands on, %4 its rent and %5 its price, each with its dollar sign (&quot;None$&quot; for GO).</extracomment>
+        <translation>%1: %2&#xa0;$
 Feld: %3
--- Miete: %4$ --
--- Preis: %5$ --</translation>
+-- Miete: %4 --
+-- Preis: %5 --</translation>
     </message>
 </context>
 <context>
@@ -729,14 +899,14 @@ Collect: %3</source>
         <extracomment>The GO tile: %1 its number on the board, %2 its name, %3 what it pays.</extracomment>
         <translation>%1
 %2
-Bonus: %3</translation>
+Bonus:%3</translation>
     </message>
     <message>
         <source>%1
 %2
 rent:%3
 price:%4</source>
-        <extracomment>A tile: %1 its number on the board, %2 the first letters of its name, %3 its rent, %4 its price. The tile is small: keep the words short.</extracomment>
+        <extracomment>A tile: %1 its number on the board, %2 its name as the tile shows it (the space names&apos; shorter forms, see the context Space), %3 its rent, %4 its price. The tile is small: keep the words short.</extracomment>
         <translation>%1
 %2
 Miete:%3

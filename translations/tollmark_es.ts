@@ -5,11 +5,12 @@
     <name>Application</name>
     <message>
         <source>could not open a display</source>
-        <translation>no se pudo abrir una pantalla</translation>
+        <translation>no se ha podido abrir ninguna pantalla</translation>
     </message>
     <message>
         <source>could not open a display (%1)</source>
-        <translation>no se pudo abrir una pantalla (%1)</translation>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English.</extracomment>
+        <translation>no se ha podido abrir ninguna pantalla (%1)</translation>
     </message>
 </context>
 <context>
@@ -63,19 +64,19 @@
     <name>CommandLine</name>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida &apos;%1&apos;</translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+        <translation>la opción «%1» necesita un valor</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Prueba &apos;%1 --help&apos; para más información.</translation>
+        <translation>Prueba «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>Usage: tollmark [OPTION]...
@@ -105,27 +106,27 @@ See tollmark(6) for the rules.
 </source>
         <extracomment>The answer to --help. Keep the options and the names in capitals as they are; the columns line up in a terminal.</extracomment>
         <translation>Uso: tollmark [OPCIÓN]...
-Juego de mesa de fantasía de compraventa de fincas para varios en un ordenador.
+Juego de mesa inmobiliario de fantasía para varios jugadores en un ordenador.
 Abre la ventana del juego: añade jugadores abajo a la derecha y tira el dado.
 
 Opciones:
   -h, --help     muestra esta ayuda y termina
       --version  muestra la versión y termina
 
-También sirven las opciones estándar del toolkit, entre ellas:
+También sirven las opciones estándar de la biblioteca gráfica, entre ellas:
   -platform NOMBRE   dónde mostrar la ventana, p. ej. xcb (X11) o wayland
-  -display DISPLAY   el display X que abrir (en lugar de $DISPLAY)
+  -display PANTALLA  la pantalla X que se abre (en lugar de $DISPLAY)
   -geometry WxH+X+Y  tamaño y posición de la ventana en X11
-  -style NOMBRE      el aspecto de los botones, p. ej. Fusion
+  -style NOMBRE      aspecto de los botones, p. ej. Fusion
 
 Teclas, esté donde esté el foco del teclado en la ventana:
   F2          repite la última ronda; pulsada dos veces, las jugadas recientes
   Ctrl+Más    amplía el tablero
   Ctrl+Menos  reduce el tablero
-  Ctrl+0      reajusta el tablero a la ventana
+  Ctrl+0      devuelve el tablero al tamaño ajustado a la ventana
   Ctrl+H      activa o desactiva el alto contraste
 
-La ventana se abre en el display que indique DISPLAY (X11) o WAYLAND_DISPLAY;
+La ventana se abre en la pantalla que indique DISPLAY (X11) o WAYLAND_DISPLAY;
 QT_QPA_PLATFORM elige la plataforma. No se guarda nada.
 Consulta las reglas en tollmark(6).
 </translation>
@@ -135,7 +136,7 @@ Consulta las reglas en tollmark(6).
     <name>Controls</name>
     <message>
         <source>add player</source>
-        <translation>Añadir</translation>
+        <translation>Añadir jugador</translation>
     </message>
     <message>
         <source>ADD PLAYER:</source>
@@ -168,7 +169,7 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>Human</source>
         <extracomment>The type toggle, for a player at the keyboard.</extracomment>
-        <translation>Humano</translation>
+        <translation>Persona</translation>
     </message>
     <message>
         <source> AI </source>
@@ -181,7 +182,7 @@ Consulta las reglas en tollmark(6).
     </message>
     <message>
         <source>roll dice</source>
-        <translation>Tirar dado</translation>
+        <translation>Tirar el dado</translation>
     </message>
 </context>
 <context>
@@ -209,7 +210,7 @@ Consulta las reglas en tollmark(6).
     </message>
     <message>
         <source>%1, or %2</source>
-        <translation>%1 o %2</translation>
+        <translation>%1, o %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -220,17 +221,17 @@ Consulta las reglas en tollmark(6).
     <name>Failures</name>
     <message>
         <source>a computer turn of &apos;%1&apos; failed</source>
-        <translation>falló un turno automático de &apos;%1&apos;</translation>
+        <translation>ha fallado un turno de la IA «%1»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; failed</source>
         <extracomment>%1 is the label of the button whose press failed.</extracomment>
-        <translation>«%1» falló</translation>
+        <translation>ha fallado «%1»</translation>
     </message>
     <message>
         <source>unknown failure</source>
         <extracomment>A failure that says nothing of itself.</extracomment>
-        <translation>fallo desconocido</translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -255,6 +256,114 @@ Consulta las reglas en tollmark(6).
     </message>
 </context>
 <context>
+    <name>Names</name>
+    <message>
+        <source></source>
+        <comment>The names a player gets who types none, drawn at random. A name stays a name; where one holds a word of English (&quot;gnome&quot;, &quot;the&quot;, &quot;Agent&quot;, &quot;Uncle&quot;), give it in the language&apos;s own words, or a name of the same kind that reads as a name in the language. Keep each short, and every one different.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Forgle gnome</source>
+        <translation>Gnomo Forgle</translation>
+    </message>
+    <message>
+        <source>Drax vampire</source>
+        <translation>Vampiro Drax</translation>
+    </message>
+    <message>
+        <source>Spoon goblin</source>
+        <translation>Trasgo Cazo</translation>
+    </message>
+    <message>
+        <source>Vroll the gnoll</source>
+        <translation>Vroll el Gnoll</translation>
+    </message>
+    <message>
+        <source>Quillon</source>
+        <translation>Quillon</translation>
+    </message>
+    <message>
+        <source>Varnoth lich</source>
+        <translation>Liche Varnoth</translation>
+    </message>
+    <message>
+        <source>Lenore</source>
+        <translation>Lenore</translation>
+    </message>
+    <message>
+        <source>D.M.onster</source>
+        <translation>Monstruáster</translation>
+    </message>
+    <message>
+        <source>Agent Ethel</source>
+        <translation>Agente Ethel</translation>
+    </message>
+    <message>
+        <source>P.I. Mildred</source>
+        <translation>Poli Mildred</translation>
+    </message>
+    <message>
+        <source>Bonk</source>
+        <translation>Bonk</translation>
+    </message>
+    <message>
+        <source>Grunx</source>
+        <translation>Grunx</translation>
+    </message>
+    <message>
+        <source>bard Brhudvi</source>
+        <translation>Bardo Brhudvi</translation>
+    </message>
+    <message>
+        <source>Grunkle</source>
+        <translation>Grunkle</translation>
+    </message>
+    <message>
+        <source>Finn</source>
+        <translation>Finn</translation>
+    </message>
+    <message>
+        <source>Jake</source>
+        <translation>Jake</translation>
+    </message>
+    <message>
+        <source>Dax</source>
+        <translation>Dax</translation>
+    </message>
+    <message>
+        <source>Kellanved</source>
+        <translation>Kellanved</translation>
+    </message>
+    <message>
+        <source>Beans</source>
+        <translation>Garbanzo</translation>
+    </message>
+    <message>
+        <source>Roo</source>
+        <translation>Roo</translation>
+    </message>
+    <message>
+        <source>Alton</source>
+        <translation>Alton</translation>
+    </message>
+    <message>
+        <source>Rue</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Fenna</source>
+        <translation>Fenna</translation>
+    </message>
+    <message>
+        <source>Uncle Bob</source>
+        <translation>Tío Bob</translation>
+    </message>
+    <message>
+        <source>Frank Dopple</source>
+        <translation>Frank Dopple</translation>
+    </message>
+</context>
+<context>
     <name>Phrases</name>
     <message>
         <source>%1, %2</source>
@@ -272,25 +381,25 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>new player</source>
         <extracomment>The add-player panel, as a screen reader names it.</extracomment>
-        <translation>nuevo jugador</translation>
+        <translation>añadir jugador</translation>
     </message>
     <message>
         <source>new player name</source>
-        <translation>nombre del nuevo jugador</translation>
+        <translation>nombre en la partida</translation>
     </message>
     <message>
         <source>new player color</source>
-        <translation>color del nuevo jugador</translation>
+        <translation>color de la ficha</translation>
     </message>
     <message>
         <source>new player type</source>
         <extracomment>Whether the new player is a human or a computer player.</extracomment>
-        <translation>tipo del nuevo jugador</translation>
+        <translation>persona o IA</translation>
     </message>
     <message>
         <source>new player icon</source>
         <extracomment>The shape of the new player&apos;s token: a dragon, a mage, a unicorn or a knight.</extracomment>
-        <translation>ficha del nuevo jugador</translation>
+        <translation>forma de la ficha</translation>
     </message>
     <message>
         <source>%1, collect %2 on passing</source>
@@ -300,7 +409,7 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>%1, rent %2, price %3</source>
         <extracomment>A space, read out: %1 its name, %2 its rent, %3 its price.</extracomment>
-        <translation>%1, renta %2, precio %3</translation>
+        <translation>%1, alquiler %2, precio %3</translation>
     </message>
     <message>
         <source>%1, free</source>
@@ -349,16 +458,17 @@ Consulta las reglas en tollmark(6).
     </message>
     <message>
         <source>%1 joined</source>
-        <translation>%1 se unió</translation>
+        <translation>se une %1</translation>
     </message>
     <message>
         <source>human</source>
         <extracomment>The kind of player who joined.</extracomment>
-        <translation>humano</translation>
+        <translation>una persona</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation>ordenador</translation>
+        <extracomment>The kind of player who joined.</extracomment>
+        <translation>una IA</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
@@ -371,17 +481,17 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>%1 paid %2 %3 and is bankrupt</source>
         <extracomment>%1 paid all that was left, %3, to %2.</extracomment>
-        <translation>%1 pagó %3 a %2 y quebró</translation>
+        <translation>%1 paga %3 a %2 y queda en quiebra</translation>
     </message>
     <message>
         <source>%1 bought %2 for %3, has %4</source>
         <extracomment>%1 the buyer, %2 the space, %3 its price, %4 the money the buyer has left.</extracomment>
-        <translation>%1 compró %2 por %3, tiene %4</translation>
+        <translation>%1 compra %2 por %3, tiene %4</translation>
     </message>
     <message>
         <source>%1 bought %2, has %3</source>
         <extracomment>%1 the buyer, %2 the space, %3 the money the buyer has left.</extracomment>
-        <translation>%1 compró %2, tiene %3</translation>
+        <translation>%1 compra %2, tiene %3</translation>
     </message>
     <message>
         <source>for sale</source>
@@ -425,20 +535,20 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>paid %1 %2 and is bankrupt</source>
         <extracomment>Said after a roll: paid %1 all that was left, %2.</extracomment>
-        <translation>pagó %2 a %1 y quebró</translation>
+        <translation>paga %2 a %1 y queda en quiebra</translation>
     </message>
     <message>
         <source>paid %1 and is bankrupt</source>
-        <translation>pagó a %1 y quebró</translation>
+        <translation>paga a %1 y queda en quiebra</translation>
     </message>
     <message>
         <source>paid %1 %2</source>
         <extracomment>Said after a roll: paid %1 the rent %2.</extracomment>
-        <translation>pagó %2 a %1</translation>
+        <translation>paga %2 a %1</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation>pagó a %1</translation>
+        <translation>paga a %1</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -483,7 +593,7 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>%1 buys, then %2</source>
         <extracomment>A computer player bought where it stood, then went to %2.</extracomment>
-        <translation>%1 compra, luego %2</translation>
+        <translation>%1 compra y va a %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -507,7 +617,7 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>fortunes to %1 in turn, each time all others with money left with %2</source>
         <extracomment>Several awards in one round: %1 the players who got them, one after the other; each time every other player with money was cut to %2.</extracomment>
-        <translation>fortunas para %1 por turnos, y cada vez los demás con dinero se quedan con %2</translation>
+        <translation>fortunas sucesivas para %1, y cada vez el resto con dinero se queda con %2</translation>
     </message>
     <message>
         <source>fortune to %1</source>
@@ -517,26 +627,26 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>fortune to %1, %2 left with %3</source>
         <extracomment>The award of the game&apos;s end, said shortly: %1 got it, %2 were cut to %3.</extracomment>
-        <translation>fortuna para %1, %2 con %3</translation>
+        <translation>fortuna para %1, deja a %2 con %3</translation>
     </message>
     <message>
         <source>%1 rolled %2 to %3</source>
         <extracomment>A roll, in the recent moves: %1 the player, %2 the die, %3 where it landed.</extracomment>
-        <translation>%1 sacó %2 y llegó a %3</translation>
+        <translation>%1 saca %2 y cae en %3</translation>
     </message>
     <message>
         <source>collected %1 at GO</source>
-        <translation>cobró %1 en la Salida</translation>
+        <translation>cobra %1 en la Salida</translation>
     </message>
     <message>
         <source>paid %1 rent to %2</source>
         <extracomment>%1 the rent, %2 the player it was paid to.</extracomment>
-        <translation>pagó %1 de renta a %2</translation>
+        <translation>paga %1 de alquiler a %2</translation>
     </message>
     <message>
         <source>%1 and is bankrupt</source>
         <extracomment>%1 is a roll in the recent moves, the player&apos;s whole money paid as rent.</extracomment>
-        <translation>%1 y quebró</translation>
+        <translation>%1 y queda en quiebra</translation>
     </message>
     <message>
         <source>has %1</source>
@@ -546,12 +656,12 @@ Consulta las reglas en tollmark(6).
     <message>
         <source>%1 repeats the last round, %1 again the recent moves, Control plus and Control minus zoom, Control H switches high contrast</source>
         <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves. The other keys are Ctrl with plus and with minus, which zoom the board in and out, and Ctrl with H, which switches high contrast on and off: name them as a screen reader should say them, with the name the language&apos;s keyboards give the Ctrl key.</extracomment>
-        <translation>%1 repite la última ronda y, pulsada dos veces, las jugadas recientes; Control más y Control menos cambian el zoom; Control H activa o desactiva el alto contraste</translation>
+        <translation>%1 repite la última ronda; %1 otra vez, las jugadas recientes; Control más y Control menos cambian el zoom; Control H activa o desactiva el alto contraste</translation>
     </message>
     <message>
         <source>Zoom %1%.</source>
         <extracomment>The board shown %1 times as large as it first fits the window: %1 a percentage, 100 for the size it first has.</extracomment>
-        <translation>Zoom %1&#xa0;%.</translation>
+        <translation>Zoom al %1&#xa0;%.</translation>
     </message>
     <message>
         <source>High contrast on.</source>
@@ -597,127 +707,217 @@ Consulta las reglas en tollmark(6).
     </message>
     <message>
         <source>Druids Camp</source>
-        <translation>Campo druida</translation>
+        <translation variants="yes">
+            <lengthvariant>Campamento de Druidas</lengthvariant>
+            <lengthvariant>Druidas</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Dragons Lair</source>
-        <translation>Cubil del dragón</translation>
+        <translation variants="yes">
+            <lengthvariant>Cubil del Dragón</lengthvariant>
+            <lengthvariant>Dragón</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Elves Keep</source>
-        <translation>Fortín élfico</translation>
+        <translation variants="yes">
+            <lengthvariant>Fortín de los Elfos</lengthvariant>
+            <lengthvariant>Elfos</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Fairy Meadow</source>
-        <translation>Prado de hadas</translation>
+        <translation variants="yes">
+            <lengthvariant>Prado de las Hadas</lengthvariant>
+            <lengthvariant>Hadas</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Ghouls Gate</source>
-        <translation>Puerta del gul</translation>
+        <translation variants="yes">
+            <lengthvariant>Puerta del Gul</lengthvariant>
+            <lengthvariant>Gul</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Gnomes Guild</source>
-        <translation>Gremio gnomo</translation>
+        <translation variants="yes">
+            <lengthvariant>Gremio de Gnomos</lengthvariant>
+            <lengthvariant>Gnomos</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Goblin Cave</source>
-        <translation>Cueva goblin</translation>
+        <translation variants="yes">
+            <lengthvariant>Cueva de Trasgos</lengthvariant>
+            <lengthvariant>Trasgos</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Giants Hill</source>
-        <translation>Colina gigante</translation>
+        <translation variants="yes">
+            <lengthvariant>Colina de Gigantes</lengthvariant>
+            <lengthvariant>Gigantes</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Hydras Hideout</source>
-        <translation>Guarida de hidra</translation>
+        <translation variants="yes">
+            <lengthvariant>Guarida de la Hidra</lengthvariant>
+            <lengthvariant>Hidra</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Kobolds Stronghold</source>
-        <translation>Bastión kobold</translation>
+        <translation variants="yes">
+            <lengthvariant>Bastión de Kobolds</lengthvariant>
+            <lengthvariant>Kobolds</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Lichs Domain</source>
-        <translation>Reino del liche</translation>
+        <translation variants="yes">
+            <lengthvariant>Reino del Liche</lengthvariant>
+            <lengthvariant>Liche</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Mimics Mouth</source>
-        <translation>Boca del mímico</translation>
+        <translation variants="yes">
+            <lengthvariant>Boca del Mímico</lengthvariant>
+            <lengthvariant>Mímico</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Ogres Pit</source>
-        <translation>Foso de ogros</translation>
+        <translation variants="yes">
+            <lengthvariant>Foso de Ogros</lengthvariant>
+            <lengthvariant>Ogros</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Skeletons Grave</source>
-        <translation>Tumba de huesos</translation>
+        <translation variants="yes">
+            <lengthvariant>Tumba del Esqueleto</lengthvariant>
+            <lengthvariant>Esqueleto</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Dwarves Mine</source>
-        <translation>Mina enana</translation>
+        <translation variants="yes">
+            <lengthvariant>Mina de Enanos</lengthvariant>
+            <lengthvariant>Enanos</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Trolls Tower</source>
-        <translation>Torre de trols</translation>
+        <translation variants="yes">
+            <lengthvariant>Torre de Troles</lengthvariant>
+            <lengthvariant>Troles</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Unicorn Falls</source>
-        <translation>Salto unicornio</translation>
+        <translation variants="yes">
+            <lengthvariant>Cascada del Unicornio</lengthvariant>
+            <lengthvariant>Unicornio</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Vampires Crypt</source>
-        <translation>Cripta vampira</translation>
+        <translation variants="yes">
+            <lengthvariant>Cripta de Vampiros</lengthvariant>
+            <lengthvariant>Vampiros</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Wyvern Woods</source>
-        <translation>Bosque guiverno</translation>
+        <translation variants="yes">
+            <lengthvariant>Bosque de Guivernos</lengthvariant>
+            <lengthvariant>Guivernos</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Zombie Inn</source>
-        <translation>Posada zombi</translation>
+        <translation variants="yes">
+            <lengthvariant>Posada del Zombi</lengthvariant>
+            <lengthvariant>Zombi</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Werewolf Ridge</source>
-        <translation>Risco licántropo</translation>
+        <translation variants="yes">
+            <lengthvariant>Risco del Licántropo</lengthvariant>
+            <lengthvariant>Licántropo</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Mages Fire</source>
-        <translation>Fuego del mago</translation>
+        <translation variants="yes">
+            <lengthvariant>Fuego del Mago</lengthvariant>
+            <lengthvariant>Mago</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Warlocks Cove</source>
-        <translation>Cala del brujo</translation>
+        <translation variants="yes">
+            <lengthvariant>Cala del Brujo</lengthvariant>
+            <lengthvariant>Brujo</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Halfling Holm</source>
-        <translation>Isla del mediano</translation>
+        <translation variants="yes">
+            <lengthvariant>Isla del Mediano</lengthvariant>
+            <lengthvariant>Mediano</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The spaces&apos; names: each is read in full by a screen reader and shown in the current player&apos;s box; its tile on the board has room for about eleven letters. Where the whole name is longer, give shorter forms (Qt Linguist&apos;s length variants), longest first, that still name the creature: the tile shows the longest that fits, and never one ending in an article or a preposition.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>5350 270 325 530 100</source>
+        <extracomment>How the screen reader&apos;s voice says this language, which bench/speech_rates.py measures and writes here: milliseconds for 100 letters, at a comma, at a full stop but the last, between two sentences, and a number&apos;s spoken letters for 100 of its English words&apos;. Not to be translated by hand.</extracomment>
+        <translation>5389 270 325 530 92</translation>
     </message>
 </context>
 <context>
     <name>Stats</name>
     <message>
-        <source>None</source>
-        <extracomment>No amount: GO has neither rent nor price.</extracomment>
-        <translation>Nada</translation>
-    </message>
-    <message>
         <source>Current Player:</source>
-        <translation>Jugador actual:</translation>
+        <translation>Turno de:</translation>
     </message>
     <message>
         <source>%1: %2$</source>
         <extracomment>A line of the money list: %1 the player, %2 the money.</extracomment>
-        <translation>%1: %2$</translation>
+        <translation>%1: %2&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1$</source>
+        <extracomment>An amount in dollars in the current player&apos;s box, %1 the number.</extracomment>
+        <translation>%1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>None$</source>
+        <extracomment>No amount: GO has neither rent nor price. In English the dollar sign follows as it follows an amount; a language may leave it out.</extracomment>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>%1: %2$
 Location: %3
--- Rent: %4$ --
--- Buy: %5$ --</source>
-        <extracomment>The current player: %1 the name, %2 the money, %3 the space the player stands on, %4 its rent and %5 its price (&quot;None&quot; for GO).</extracomment>
-        <translation>%1: %2$
-Lugar: %3
--- Renta: %4$ --
--- Precio: %5$ --</translation>
+-- Rent: %4 --
+-- Buy: %5 --</source>
+        <extracomment>The current player: %1 the name, %2 the money, %3 the space the player stands on, %4 its rent and %5 its price, each with its dollar sign (&quot;None$&quot; for GO).</extracomment>
+        <translation>%1: %2&#xa0;$
+Casilla: %3
+-- Alquiler: %4 --
+-- Precio: %5 --</translation>
     </message>
 </context>
 <context>
@@ -729,18 +929,18 @@ Collect: %3</source>
         <extracomment>The GO tile: %1 its number on the board, %2 its name, %3 what it pays.</extracomment>
         <translation>%1
 %2
-Cobra: %3</translation>
+Cobro: %3</translation>
     </message>
     <message>
         <source>%1
 %2
 rent:%3
 price:%4</source>
-        <extracomment>A tile: %1 its number on the board, %2 the first letters of its name, %3 its rent, %4 its price. The tile is small: keep the words short.</extracomment>
+        <extracomment>A tile: %1 its number on the board, %2 its name as the tile shows it (the space names&apos; shorter forms, see the context Space), %3 its rent, %4 its price. The tile is small: keep the words short.</extracomment>
         <translation>%1
 %2
-renta:%3
-coste:%4</translation>
+alq.:%3
+prec.:%4</translation>
     </message>
 </context>
 </TS>
