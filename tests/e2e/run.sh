@@ -25,8 +25,14 @@ lsan_supp=${4:?lsan suppressions}
 # shellcheck source=../support/private-xvfb.sh
 source "$(dirname "$0")/../support/private-xvfb.sh"
 
+# The canvas's size, as the game's code gives it.
+canvas_size() {
+  sed -n "s/.*$1 = \([0-9]*\);.*/\1/p" "$(dirname "$0")/../../window/GuiHub.hpp"
+}
+CANVAS_WIDTH=$(canvas_size kCanvasWidth) CANVAS_HEIGHT=$(canvas_size kCanvasHeight)
+readonly CANVAS_WIDTH CANVAS_HEIGHT
+[ -n "$CANVAS_WIDTH" ] && [ -n "$CANVAS_HEIGHT" ] || { echo "no canvas size in window/GuiHub.hpp"; exit 1; }
 # Canvas positions (top-left) of the buttons used, in canvas pixels.
-readonly CANVAS_WIDTH=1400 CANVAS_HEIGHT=1080
 readonly TYPE_TOGGLE=(1150 835) ADD_PLAYER=(1150 900) ROLL_DICE=(1050 173)
 # Time for the whole all-computer game, and for the program to leave after a
 # close: a close interrupts at most one 100 ms pause, the rest is teardown.

@@ -95,6 +95,17 @@ void GameFixture::go_bankrupt(const std::string& name) {
   game().player_is_bankrupt(name);
 }
 
+void GameFixture::stand(const std::string& name, int position, Money balance) {
+  Player& player = game().get_player_object(name);
+  player.set_position(position);
+  player.set_balance(balance - player.get_balance());
+}
+
+void GameFixture::stand_to_move(const std::string& name, int position, Money balance) {
+  stand(name, position, balance);
+  logic().set_cur_player(name);
+}
+
 std::vector<ItemId> GameFixture::key_ovals() {
   // The 20-wide ovals at x 1020.
   std::vector<ItemId> ovals;

@@ -52,6 +52,10 @@ class GameFixture : public ::testing::Test {
   void buy(const std::string& name, int position);
   // `name` loses everything, as to a rent, and the game goes on from there.
   void go_bankrupt(const std::string& name);
+  // Puts `name` on the space at `position` with `balance`, as play might have
+  // left them; stand_to_move makes it their turn too.
+  void stand(const std::string& name, int position, Money balance);
+  void stand_to_move(const std::string& name, int position, Money balance);
   // The money list's key: its ovals, in the order of the roster.
   std::vector<ItemId> key_ovals();
 

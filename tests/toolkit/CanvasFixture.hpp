@@ -14,6 +14,7 @@
 
 #include "support/InstantPause.hpp"
 #include "tools/QtAccess.hpp"
+#include "window/GuiHub.hpp"
 #include "window/toolkit/Canvas.hpp"
 #include "window/toolkit/TopLevel.hpp"
 
@@ -24,8 +25,8 @@ namespace tollmark {
 // window reports fails the test.
 class CanvasTest : public ::testing::Test {
  protected:
-  static constexpr double kWidth = 1400;
-  static constexpr double kHeight = 1080;
+  static constexpr double kWidth = GuiHub::kCanvasWidth;
+  static constexpr double kHeight = GuiHub::kCanvasHeight;
 
   InstantPause pauses;
   // The canvas must go before its window: members are destroyed in reverse.

@@ -13,6 +13,9 @@
 namespace tollmark {
 namespace {
 
+// The window's client area that shows the whole canvas at 1:1.
+const QSize kWhole(int(GuiHub::kCanvasWidth), int(GuiHub::kCanvasHeight));
+
 // Items may paint only the exposed part of themselves. Whatever part of the
 // canvas a redraw exposes, the pixels it paints are those Qt's own items
 // paint when the whole canvas is drawn at once.
@@ -47,7 +50,7 @@ TEST_F(PartialPaintTest, ExposedPartsPaintAsTheWholeCanvasDoes) {
   roll(3);
   // The whole canvas in view, so that half the window is half the scale,
   // where every edge falls on a half pixel.
-  canvas().set_content_area(0, 0, 1400, 1080);
+  canvas().set_content_area(0, 0, GuiHub::kCanvasWidth, GuiHub::kCanvasHeight);
   struct Case {
     const char* what;
     QSize viewport;  // the window's client area
@@ -61,9 +64,9 @@ TEST_F(PartialPaintTest, ExposedPartsPaintAsTheWholeCanvasDoes) {
     scattered += rect;
   }
   const Case cases[] = {
-      {"the whole canvas at 1:1", {1400, 1080}, QRegion(0, 0, 1400, 1080)},
-      {"scattered pieces at 1:1", {1400, 1080}, scattered},
-      {"one pixel on the board's frame", {1400, 1080}, QRegion(133, 500, 1, 1)},
+      {"the whole canvas at 1:1", kWhole, QRegion(0, 0, kWhole.width(), kWhole.height())},
+      {"scattered pieces at 1:1", kWhole, scattered},
+      {"one pixel on the board's frame", kWhole, QRegion(133, 500, 1, 1)},
       {"scattered pieces scaled down", {700, 540}, scattered},
   };
   for (const Case& c : cases) {
@@ -107,7 +110,7 @@ TEST_F(PartialPaintTest, NeighbouringPiecesLeaveTheGapAsItWas) {
     int top;         // of the canvas in it
   };
   const Case cases[] = {
-      {"at 1:1", {1400, 1200}, 60},
+      {"at 1:1", kWhole + QSize(0, 120), 60},
       {"scaled down", {700, 600}, 30},
   };
   for (const Case& c : cases) {

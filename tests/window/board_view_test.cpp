@@ -61,7 +61,8 @@ TEST_F(BoardViewTest, TilesLieInTheirRingWithLabelsAndFirstFills) {
 TEST_F(BoardViewTest, BackgroundBoardAndCaptionComeFirst) {
   const std::vector<ItemId> stack = canvas().items();
   ASSERT_GE(stack.size(), 3u);
-  EXPECT_EQ(canvas().coords(stack[0]), (std::vector<double>{0, 0, 1400, 1080}));
+  EXPECT_EQ(canvas().coords(stack[0]),
+            (std::vector<double>{0, 0, GuiHub::kCanvasWidth, GuiHub::kCanvasHeight}));
   EXPECT_EQ(canvas().fill(stack[0]), "brown");
   EXPECT_EQ(canvas().coords(stack[1]), (std::vector<double>{135, 135, 945, 945}));
   EXPECT_EQ(canvas().fill(stack[1]), "#4c68b5");

@@ -13,12 +13,6 @@ namespace {
 
 class ComputerPlayerTest : public GameFixture {
  protected:
-  void stand(const std::string& name, int position, Money balance) {
-    Player& player = game().get_player_object(name);
-    player.set_position(position);
-    player.set_balance(balance - player.get_balance());
-    logic().set_cur_player(name);
-  }
   // Answers every draw nobody scripted from a seeded generator, and notes
   // the counter each time a die is rolled.
   void play_freely(unsigned seed) {

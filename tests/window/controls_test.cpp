@@ -26,12 +26,6 @@ class ControlsTest : public GameFixture {
     }
     throw std::logic_error("no die face");
   }
-  void stand(const std::string& name, int position, Money balance) {
-    Player& player = game().get_player_object(name);
-    player.set_position(position);
-    player.set_balance(balance - player.get_balance());
-    logic().set_cur_player(name);
-  }
 };
 
 TEST_F(ControlsTest, AtStartTheDieShowsZeroAndBothButtonsShow) {
@@ -76,11 +70,11 @@ TEST_F(ControlsTest, TheOfferIsMadeExactlyWhenAPurchaseWouldSucceed) {
   for (const OfferCase& c : cases) {
     SCOPED_TRACE(c.title);
     if (c.owned_by_other) {
-      stand("Owner", c.position, 100000);
+      stand_to_move("Owner", c.position, 100000);
       click("Buy Property");
     }
     const std::string name = add_player(c.title, "cyan");
-    stand(name, c.position, c.balance);
+    stand_to_move(name, c.position, c.balance);
     EXPECT_EQ(button_reachable("Buy Property"), c.offered);
     EXPECT_EQ(canvas().fill(frame()), c.offered ? "cyan" : "");
     EXPECT_EQ(canvas().outline(frame()), c.offered ? "black" : "");
@@ -89,24 +83,24 @@ TEST_F(ControlsTest, TheOfferIsMadeExactlyWhenAPurchaseWouldSucceed) {
 
 TEST_F(ControlsTest, BuyingColoursTheTileAndWithdrawsTheOffer) {
   add_player("A", "cyan");
-  stand("A", 7, 1000);
+  stand_to_move("A", 7, 1000);
   click("Buy Property");
   EXPECT_EQ(canvas().fill(tile(7)), "cyan");
   EXPECT_EQ(canvas().outline(tile(7)), "black");
   EXPECT_FALSE(button_reachable("Buy Property"));
   EXPECT_EQ(game().get_player_account_balance("A"), 500);
-  stand("A", 7, 500);
+  stand_to_move("A", 7, 500);
   EXPECT_FALSE(button_reachable("Buy Property"));  // its own space is not offered
 }
 
 TEST_F(ControlsTest, AReboughtHollowTileKeepsItsOldBorder) {
   add_player("A", "cyan");
-  stand("A", 7, 1000);
+  stand_to_move("A", 7, 1000);
   click("Buy Property");
   logic().empty_bankrupt_space(game().get_game_space_object(7));
   game().get_game_space_object(7).set_owner(std::nullopt);
   add_player("B", "yellow");
-  stand("B", 7, 1000);
+  stand_to_move("B", 7, 1000);
   click("Buy Property");
   EXPECT_EQ(canvas().fill(tile(7)), "yellow");
   EXPECT_EQ(canvas().outline(tile(7)), "cyan");

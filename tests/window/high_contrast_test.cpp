@@ -28,7 +28,7 @@ class HighContrastTest : public GameFixture {
   }
   static QRect rect_of(const std::vector<double>& box) {
     return QRect(QPoint(int(box[0]), int(box[1])), QPoint(int(box[2]), int(box[3])))
-        .intersected(QRect(0, 0, 1400, 1080));
+        .intersected(QRect(0, 0, int(GuiHub::kCanvasWidth), int(GuiHub::kCanvasHeight)));
   }
   std::string last_told() {
     const std::vector<std::string> all = told(canvas());

@@ -20,11 +20,6 @@ namespace {
 class NarrationTest : public GameFixture {
  protected:
   std::vector<std::string> heard() { return _told.since_last(canvas()); }
-  void stand(const std::string& name, int position, Money balance) {
-    Player& player = game().get_player_object(name);
-    player.set_position(position);
-    player.set_balance(balance - player.get_balance());
-  }
   // The window's own key, as a player presses it, wherever the keyboard is.
   void press_repeat_key() {
     QWidget& window = *qt_view(canvas()).window();

@@ -28,8 +28,8 @@
 namespace tollmark {
 namespace {
 
-constexpr double kWidth = 1400;
-constexpr double kHeight = 1080;
+constexpr double kWidth = GuiHub::kCanvasWidth;
+constexpr double kHeight = GuiHub::kCanvasHeight;
 
 TEST(TopLevelScreenTest, ShowFitsTheCanvasToTheScreen) {
   TopLevel top(InstantPause{});
@@ -50,7 +50,7 @@ TEST(TopLevelScreenTest, ShowFitsTheCanvasToTheScreen) {
   const QSize client = qt_widget(top).size();
   QGraphicsView& view = qt_view(canvas);
   if (available.width() >= 1600 && available.height() >= 1200) {
-    EXPECT_EQ(client, QSize(1400, 1080));
+    EXPECT_EQ(client, QSize(int(kWidth), int(kHeight)));
     EXPECT_TRUE(view.transform().isIdentity());
     EXPECT_EQ(viewport_point(canvas, {148, 87}), QPoint(148, 87));
   } else {
@@ -123,11 +123,11 @@ TEST_F(GameScreenTest, TheBoardFillsTheWindowWithoutItsMargin) {
   EXPECT_TRUE(in_sight().contains(content)) << "all of the game shows";
   if (available.width() >= 1600 && available.height() >= 1200) {
     EXPECT_TRUE(view().transform().isIdentity());
-    EXPECT_EQ(qt_widget(top()).size(), QSize(1400, 1080));
+    EXPECT_EQ(qt_widget(top()).size(), QSize(int(kWidth), int(kHeight)));
   } else {
     // As large as the game fits, none of the brown around it but a sliver.
     EXPECT_LT(in_sight().height(), content.height() + 8);
-    EXPECT_GT(view().transform().m11(), qt_widget(top()).height() / 1080.0)
+    EXPECT_GT(view().transform().m11(), qt_widget(top()).height() / kHeight)
         << "larger than the whole canvas would be";
   }
 }
