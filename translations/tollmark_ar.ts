@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>could not open a display (%1)</source>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English.</extracomment>
         <translation>تعذّر فتح شاشة عرض (%1)</translation>
     </message>
 </context>
@@ -63,19 +64,19 @@
     <name>CommandLine</name>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+        <translation>وسيط غير متوقع: «%1»</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>خيار غير معروف &apos;%1&apos;</translation>
+        <translation>خيار غير معروف: «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
+        <translation>الخيار «%1» يحتاج إلى قيمة</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>جرّب &apos;%1 --help&apos; لمزيد من المعلومات.</translation>
+        <translation>للمزيد من المعلومات: «%1 --help».</translation>
     </message>
     <message>
         <source>Usage: tollmark [OPTION]...
@@ -105,29 +106,29 @@ See tollmark(6) for the rules.
 </source>
         <extracomment>The answer to --help. Keep the options and the names in capitals as they are; the columns line up in a terminal.</extracomment>
         <translation>الاستخدام: tollmark [OPTION]...
-لعبة لوحية خيالية لتجارة العقارات، يتشارك فيها عدة لاعبين حاسوبًا واحدًا.
-تفتح نافذة اللعبة: أضف لاعبين في أسفل اليمين، ثم ارمِ النرد.
+لعبة لوحية لتجارة العقارات في عالم خيالي، يلعبها عدة لاعبين على حاسوب واحد.
+يفتح البرنامج نافذة اللعبة: إضافة لاعبين من أسفل اليمين، ثم رمي النرد.
 
 الخيارات:
-  -h, --help     اعرض هذه المساعدة واخرج
-      --version  اعرض الإصدار واخرج
+  -h, --help     عرض هذه المساعدة والخروج
+      --version  عرض الإصدار والخروج
 
-تعمل أيضًا الخيارات القياسية لمجموعة الأدوات، ومنها:
+تعمل أيضًا الخيارات القياسية لمكتبة الواجهة الرسومية، ومنها:
   -platform NAME     مكان عرض النافذة، مثل xcb (X11) أو wayland
   -display DISPLAY   شاشة X المراد فتحها (بدلًا من $DISPLAY)
-  -geometry WxH+X+Y  حجم النافذة وموضعها على X11
+  -geometry WxH+X+Y  حجم النافذة وموضعها في X11
   -style NAME        مظهر الأزرار، مثل Fusion
 
-مفاتيح تعمل أينما كان تركيز لوحة المفاتيح في النافذة:
-  F2          إعادة قراءة الجولة الأخيرة؛ وبالضغط مرتين: آخر الحركات
+المفاتيح، أينما كان تركيز لوحة المفاتيح في النافذة:
+  F2          إعادة قراءة الجولة السابقة؛ وبالضغط مرتين: آخر الحركات
   Ctrl+Plus   تكبير اللوحة
   Ctrl+Minus  تصغير اللوحة
-  Ctrl+0      إعادة اللوحة إلى ملاءمة النافذة
+  Ctrl+0      إعادة اللوحة إلى الحجم الملائم للنافذة
   Ctrl+H      تشغيل التباين العالي أو إيقافه
 
-تُفتح النافذة على الشاشة التي يسميها DISPLAY (X11) أو WAYLAND_DISPLAY؛
+تُفتح النافذة على الشاشة التي يسمّيها DISPLAY (X11) أو WAYLAND_DISPLAY؛
 ويختار QT_QPA_PLATFORM المنصة. لا يُحفظ شيء.
-راجع tollmark(6) لمعرفة القواعد.
+قواعد اللعب في صفحة الدليل tollmark(6).
 </translation>
     </message>
 </context>
@@ -144,7 +145,7 @@ See tollmark(6) for the rules.
     <message>
         <source>(Add player&apos;s at the bottom right to begin.)</source>
         <extracomment>The hint above the board before anyone plays.</extracomment>
-        <translation>(أضف لاعبين في أسفل اليمين للبدء.)</translation>
+        <translation>(تبدأ اللعبة بإضافة لاعبين من أسفل اليمين.)</translation>
     </message>
     <message>
         <source>new player name:</source>
@@ -158,7 +159,7 @@ See tollmark(6) for the rules.
     <message>
         <source>new player icon:</source>
         <extracomment>The label of the shape toggle (Dragon, Mage, Unicorn, Knight).</extracomment>
-        <translation>الشكل:</translation>
+        <translation>القطعة:</translation>
     </message>
     <message>
         <source>new player type:</source>
@@ -173,39 +174,39 @@ See tollmark(6) for the rules.
     <message>
         <source> AI </source>
         <extracomment>The type toggle, for a computer player; the spaces keep the short word clear of the button&apos;s edges.</extracomment>
-        <translation> آلي </translation>
+        <translation> حاسوب </translation>
     </message>
     <message>
         <source>Buy Property</source>
-        <translation>اشترِ العقار</translation>
+        <translation>شراء الخانة</translation>
     </message>
     <message>
         <source>roll dice</source>
-        <translation>ارمِ النرد</translation>
+        <translation>رمي النرد</translation>
     </message>
 </context>
 <context>
     <name>DisplayAdvice</name>
     <message>
         <source>install qt6-wayland (Qt&apos;s Wayland platform)</source>
-        <translation>ثبّت qt6-wayland (منصة Wayland في Qt)</translation>
+        <translation>تثبيت qt6-wayland (منصة Wayland في Qt)</translation>
     </message>
     <message>
         <source>set %1 or %2</source>
         <extracomment>A way to open the window: give one of two environment variables.</extracomment>
-        <translation>عيّن %1 أو %2</translation>
+        <translation>تعيين %1 أو %2</translation>
     </message>
     <message>
         <source>set %1</source>
-        <translation>عيّن %1</translation>
+        <translation>تعيين %1</translation>
     </message>
     <message>
         <source>choose a platform with -platform or QT_QPA_PLATFORM</source>
-        <translation>اختر منصة عبر -platform أو QT_QPA_PLATFORM</translation>
+        <translation>اختيار منصة عبر -platform أو QT_QPA_PLATFORM</translation>
     </message>
     <message>
         <source>choose another platform than %1</source>
-        <translation>اختر منصة غير %1</translation>
+        <translation>اختيار منصة غير %1</translation>
     </message>
     <message>
         <source>%1, or %2</source>
@@ -220,7 +221,7 @@ See tollmark(6) for the rules.
     <name>Failures</name>
     <message>
         <source>a computer turn of &apos;%1&apos; failed</source>
-        <translation>فشل دور آلي للاعب &apos;%1&apos;</translation>
+        <translation>فشل دور لاعب الحاسوب «%1»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; failed</source>
@@ -230,7 +231,7 @@ See tollmark(6) for the rules.
     <message>
         <source>unknown failure</source>
         <extracomment>A failure that says nothing of itself.</extracomment>
-        <translation>إخفاق غير معروف</translation>
+        <translation>خطأ غير معروف</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -252,6 +253,114 @@ See tollmark(6) for the rules.
         <source>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z</source>
         <extracomment>The marks of the players&apos; spaces, which the money list shows beside their names: one for each player in the order they joined, separated by blanks. Letters that are told apart at a glance, in the order players of the language count in letters.</extracomment>
         <translation>أ ب ج د هـ و ز ط ي ك ل م ن س ع ف ص ق ح ر ش ت ث خ ذ ض ظ غ</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source></source>
+        <comment>The names a player gets who types none, drawn at random. A name stays a name; where one holds a word of English (&quot;gnome&quot;, &quot;the&quot;, &quot;Agent&quot;, &quot;Uncle&quot;), give it in the language&apos;s own words, or a name of the same kind that reads as a name in the language. Keep each short, and every one different.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Forgle gnome</source>
+        <translation>الغنوم فورغل</translation>
+    </message>
+    <message>
+        <source>Drax vampire</source>
+        <translation>دراكس الدموي</translation>
+    </message>
+    <message>
+        <source>Spoon goblin</source>
+        <translation>العفريت ملعقة</translation>
+    </message>
+    <message>
+        <source>Vroll the gnoll</source>
+        <translation>فرول الغنول</translation>
+    </message>
+    <message>
+        <source>Quillon</source>
+        <translation>كويلون</translation>
+    </message>
+    <message>
+        <source>Varnoth lich</source>
+        <translation>الليتش فارنوث</translation>
+    </message>
+    <message>
+        <source>Lenore</source>
+        <translation>لينور</translation>
+    </message>
+    <message>
+        <source>D.M.onster</source>
+        <translation>أبو الوحوش</translation>
+    </message>
+    <message>
+        <source>Agent Ethel</source>
+        <translation>العميلة إيثل</translation>
+    </message>
+    <message>
+        <source>P.I. Mildred</source>
+        <translation>المحققة ميلدريد</translation>
+    </message>
+    <message>
+        <source>Bonk</source>
+        <translation>بونك</translation>
+    </message>
+    <message>
+        <source>Grunx</source>
+        <translation>غرونكس</translation>
+    </message>
+    <message>
+        <source>bard Brhudvi</source>
+        <translation>الشاعر برهودفي</translation>
+    </message>
+    <message>
+        <source>Grunkle</source>
+        <translation>غرانكل</translation>
+    </message>
+    <message>
+        <source>Finn</source>
+        <translation>فين</translation>
+    </message>
+    <message>
+        <source>Jake</source>
+        <translation>جيك</translation>
+    </message>
+    <message>
+        <source>Dax</source>
+        <translation>داكس</translation>
+    </message>
+    <message>
+        <source>Kellanved</source>
+        <translation>كيلانفيد</translation>
+    </message>
+    <message>
+        <source>Beans</source>
+        <translation>فولة</translation>
+    </message>
+    <message>
+        <source>Roo</source>
+        <translation>رو</translation>
+    </message>
+    <message>
+        <source>Alton</source>
+        <translation>ألتون</translation>
+    </message>
+    <message>
+        <source>Rue</source>
+        <translation>ريحانة</translation>
+    </message>
+    <message>
+        <source>Fenna</source>
+        <translation>فِنّا</translation>
+    </message>
+    <message>
+        <source>Uncle Bob</source>
+        <translation>العم بوب</translation>
+    </message>
+    <message>
+        <source>Frank Dopple</source>
+        <translation>فرانك دوبل</translation>
     </message>
 </context>
 <context>
@@ -290,12 +399,12 @@ See tollmark(6) for the rules.
     <message>
         <source>new player icon</source>
         <extracomment>The shape of the new player&apos;s token: a dragon, a mage, a unicorn or a knight.</extracomment>
-        <translation>شكل اللاعب الجديد</translation>
+        <translation>قطعة اللاعب الجديد</translation>
     </message>
     <message>
         <source>%1, collect %2 on passing</source>
         <extracomment>The GO space, read out: %1 is its name, %2 what it pays.</extracomment>
-        <translation>%1، اقبض %2 عند المرور</translation>
+        <translation>%1، مكافأة %2 عند المرور</translation>
     </message>
     <message>
         <source>%1, rent %2, price %3</source>
@@ -305,17 +414,17 @@ See tollmark(6) for the rules.
     <message>
         <source>%1, free</source>
         <extracomment>%1 is a space with its rent and price; no one owns it.</extracomment>
-        <translation>%1، متاح</translation>
+        <translation>%1، بلا مالك</translation>
     </message>
     <message>
         <source>%1, owned by %2</source>
         <extracomment>%1 is a space with its rent and price, %2 its owner.</extracomment>
-        <translation>%1، يملكه %2</translation>
+        <translation>%1، المالك %2</translation>
     </message>
     <message>
         <source>%1, on %2, bankrupt</source>
         <extracomment>A player&apos;s token: %1 the player, %2 the space it stands on.</extracomment>
-        <translation>%1، في %2، مفلس</translation>
+        <translation>%1، في %2، في حالة إفلاس</translation>
     </message>
     <message>
         <source>%1, on %2</source>
@@ -324,7 +433,7 @@ See tollmark(6) for the rules.
     <message>
         <source>%1, %2, on %3, bankrupt</source>
         <extracomment>A player&apos;s token: %1 the player, %2 its shape (Dragon, Mage...), %3 the space it stands on.</extracomment>
-        <translation>%1، %2، في %3، مفلس</translation>
+        <translation>%1، %2، في %3، في حالة إفلاس</translation>
     </message>
     <message>
         <source>%1, %2, on %3</source>
@@ -353,7 +462,7 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>%1 joined</source>
-        <translation>انضم %1</translation>
+        <translation>انضمام %1</translation>
     </message>
     <message>
         <source>human</source>
@@ -362,6 +471,7 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>computer</source>
+        <extracomment>The kind of player who joined.</extracomment>
         <translation>حاسوب</translation>
     </message>
     <message>
@@ -370,22 +480,22 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>%1 has won the game</source>
-        <translation>فاز %1 باللعبة</translation>
+        <translation>فوز %1 باللعبة</translation>
     </message>
     <message>
         <source>%1 paid %2 %3 and is bankrupt</source>
         <extracomment>%1 paid all that was left, %3, to %2.</extracomment>
-        <translation>دفع %1 %3 لـ%2 وأفلس</translation>
+        <translation>إفلاس %1 بدفع %3 إلى %2</translation>
     </message>
     <message>
         <source>%1 bought %2 for %3, has %4</source>
         <extracomment>%1 the buyer, %2 the space, %3 its price, %4 the money the buyer has left.</extracomment>
-        <translation>اشترى %1 %2 بـ%3، ولديه %4</translation>
+        <translation>بيع %2 إلى %1 بسعر %3، الرصيد %4</translation>
     </message>
     <message>
         <source>%1 bought %2, has %3</source>
         <extracomment>%1 the buyer, %2 the space, %3 the money the buyer has left.</extracomment>
-        <translation>اشترى %1 %2، ولديه %3</translation>
+        <translation>بيع %2 إلى %1، الرصيد %3</translation>
     </message>
     <message>
         <source>for sale</source>
@@ -402,23 +512,23 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>Last round.</source>
-        <translation>الجولة الأخيرة.</translation>
+        <translation>الجولة السابقة.</translation>
     </message>
     <message numerus="yes">
         <source>%1 leads with %2</source>
         <extracomment>%1 the leading player, or the players tied in the lead (%n of them), %2 their money.</extracomment>
         <translation>
-            <numerusform>%1 يتصدرون بـ%2</numerusform>
-            <numerusform>%1 يتصدر بـ%2</numerusform>
-            <numerusform>%1 يتصدران بـ%2</numerusform>
-            <numerusform>%1 يتصدرون بـ%2</numerusform>
-            <numerusform>%1 يتصدرون بـ%2</numerusform>
-            <numerusform>%1 يتصدرون بـ%2</numerusform>
+            <numerusform>%1 في الصدارة برصيد %2</numerusform>
+            <numerusform>%1 في الصدارة برصيد %2</numerusform>
+            <numerusform>%1 في الصدارة برصيد %2</numerusform>
+            <numerusform>%1 في الصدارة برصيد %2</numerusform>
+            <numerusform>%1 في الصدارة برصيد %2</numerusform>
+            <numerusform>%1 في الصدارة برصيد %2</numerusform>
         </translation>
     </message>
     <message>
         <source>The game is over, the window closes.</source>
-        <translation>انتهت اللعبة، ستُغلق النافذة.</translation>
+        <translation>انتهت اللعبة، وستُغلق النافذة.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -433,20 +543,20 @@ See tollmark(6) for the rules.
     <message>
         <source>paid %1 %2 and is bankrupt</source>
         <extracomment>Said after a roll: paid %1 all that was left, %2.</extracomment>
-        <translation>دفع %2 لـ%1 وأفلس</translation>
+        <translation>إيجار %2 إلى %1 ثم الإفلاس</translation>
     </message>
     <message>
         <source>paid %1 and is bankrupt</source>
-        <translation>دفع لـ%1 وأفلس</translation>
+        <translation>إيجار إلى %1 ثم الإفلاس</translation>
     </message>
     <message>
         <source>paid %1 %2</source>
         <extracomment>Said after a roll: paid %1 the rent %2.</extracomment>
-        <translation>دفع %2 لـ%1</translation>
+        <translation>إيجار %2 إلى %1</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation>دفع لـ%1</translation>
+        <translation>إيجار إلى %1</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -462,7 +572,7 @@ See tollmark(6) for the rules.
     <message>
         <source>plus %1</source>
         <extracomment>The GO payout of a roll.</extracomment>
-        <translation>زائد %1</translation>
+        <translation>مكافأة %1</translation>
     </message>
     <message>
         <source>%1 for sale</source>
@@ -472,26 +582,26 @@ See tollmark(6) for the rules.
     <message>
         <source>%1 buys</source>
         <extracomment>A computer player bought %2 where it stood.</extracomment>
-        <translation>يشتري %1</translation>
+        <translation>%1: شراء</translation>
     </message>
     <message>
         <source>%1 buys %2</source>
-        <translation>يشتري %1 %2</translation>
+        <translation>%1: شراء %2</translation>
     </message>
     <message>
         <source>%1 buys, %2 %3</source>
         <extracomment>A computer player bought where it stood, then rolled %2 to %3.</extracomment>
-        <translation>يشتري %1، %2 %3</translation>
+        <translation>%1: شراء، %2 %3</translation>
     </message>
     <message>
         <source>%1 buys %2, %3 %4</source>
         <extracomment>A computer player bought %2, then rolled %3 to %4.</extracomment>
-        <translation>يشتري %1 %2، %3 %4</translation>
+        <translation>%1: شراء %2، %3 %4</translation>
     </message>
     <message>
         <source>%1 buys, then %2</source>
         <extracomment>A computer player bought where it stood, then went to %2.</extracomment>
-        <translation>يشتري %1، ثم %2</translation>
+        <translation>%1: شراء، ثم %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -502,68 +612,68 @@ See tollmark(6) for the rules.
     <message>
         <source>%1 gets a fortune of %2</source>
         <extracomment>The award of the game&apos;s end: %1 the player, %2 the amount.</extracomment>
-        <translation>ينال %1 ثروة قدرها %2</translation>
+        <translation>ثروة قدرها %2 من نصيب %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 is left with %2</source>
         <extracomment>%1 the players (%n of them) whose money was cut to %2.</extracomment>
         <translation>
-            <numerusform>%1 بقي لديهم %2</numerusform>
-            <numerusform>%1 بقي لديه %2</numerusform>
-            <numerusform>%1 بقي لديهما %2</numerusform>
-            <numerusform>%1 بقي لديهم %2</numerusform>
-            <numerusform>%1 بقي لديهم %2</numerusform>
-            <numerusform>%1 بقي لديهم %2</numerusform>
+            <numerusform>ويبقى لكل من %1 %2</numerusform>
+            <numerusform>ويبقى لدى %1 %2</numerusform>
+            <numerusform>ويبقى لكل من %1 %2</numerusform>
+            <numerusform>ويبقى لكل من %1 %2</numerusform>
+            <numerusform>ويبقى لكل من %1 %2</numerusform>
+            <numerusform>ويبقى لكل من %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>fortunes to %1 in turn, each time all others with money left with %2</source>
         <extracomment>Several awards in one round: %1 the players who got them, one after the other; each time every other player with money was cut to %2.</extracomment>
-        <translation>ثروات لـ%1 تباعًا، وفي كل مرة يبقى لكل من سواه ممن لديه مال %2</translation>
+        <translation>ثروات من نصيب %1 تباعًا، ويبقى للبقية %2 في كل مرة</translation>
     </message>
     <message>
         <source>fortune to %1</source>
         <extracomment>The award of the game&apos;s end, said shortly.</extracomment>
-        <translation>ثروة لـ%1</translation>
+        <translation>ثروة من نصيب %1</translation>
     </message>
     <message>
         <source>fortune to %1, %2 left with %3</source>
         <extracomment>The award of the game&apos;s end, said shortly: %1 got it, %2 were cut to %3.</extracomment>
-        <translation>ثروة لـ%1، ويبقى لـ%2 %3</translation>
+        <translation>ثروة من نصيب %1، ويبقى لدى %2 %3</translation>
     </message>
     <message>
         <source>%1 rolled %2 to %3</source>
         <extracomment>A roll, in the recent moves: %1 the player, %2 the die, %3 where it landed.</extracomment>
-        <translation>رمى %1 %2 فوصل إلى %3</translation>
+        <translation>رمية %1: %2 إلى %3</translation>
     </message>
     <message>
         <source>collected %1 at GO</source>
-        <translation>قبض %1 عند البداية</translation>
+        <translation>مكافأة البداية %1</translation>
     </message>
     <message>
         <source>paid %1 rent to %2</source>
         <extracomment>%1 the rent, %2 the player it was paid to.</extracomment>
-        <translation>دفع %1 إيجارًا لـ%2</translation>
+        <translation>إيجار %1 إلى %2</translation>
     </message>
     <message>
         <source>%1 and is bankrupt</source>
         <extracomment>%1 is a roll in the recent moves, the player&apos;s whole money paid as rent.</extracomment>
-        <translation>%1 وأفلس</translation>
+        <translation>%1، ثم الإفلاس</translation>
     </message>
     <message>
         <source>has %1</source>
         <extracomment>Ends a roll in the recent moves: %1 the money the player has after it.</extracomment>
-        <translation>لديه %1</translation>
+        <translation>الرصيد %1</translation>
     </message>
     <message>
         <source>%1 repeats the last round, %1 again the recent moves, Control plus and Control minus zoom, Control H switches high contrast</source>
         <extracomment>%1 is the key (F2): once for the last round, twice for the recent moves. The other keys are Ctrl with plus and with minus, which zoom the board in and out, and Ctrl with H, which switches high contrast on and off: name them as a screen reader should say them, with the name the language&apos;s keyboards give the Ctrl key.</extracomment>
-        <translation>%1 لإعادة قراءة الجولة الأخيرة، والضغط عليه مرتين لسماع آخر الحركات، وكنترول مع زائد وكنترول مع ناقص للتكبير والتصغير، وكنترول مع إتش لتشغيل التباين العالي أو إيقافه</translation>
+        <translation>%1 لإعادة قراءة الجولة السابقة، والضغط عليه مرتين لسماع آخر الحركات، وكنترول مع زائد وكنترول مع ناقص للتكبير والتصغير، وكنترول مع إتش لتشغيل التباين العالي أو إيقافه</translation>
     </message>
     <message>
         <source>Zoom %1%.</source>
         <extracomment>The board shown %1 times as large as it first fits the window: %1 a percentage, 100 for the size it first has.</extracomment>
-        <translation>التكبير %1٪.</translation>
+        <translation>التكبير %1 بالمئة.</translation>
     </message>
     <message>
         <source>High contrast on.</source>
@@ -594,7 +704,7 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>Unicorn</source>
-        <translation>وحيد القرن</translation>
+        <translation>يونيكورن</translation>
     </message>
     <message>
         <source>Knight</source>
@@ -633,7 +743,7 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>Goblin Cave</source>
-        <translation>كهف العفاريت</translation>
+        <translation>غار العفاريت</translation>
     </message>
     <message>
         <source>Giants Hill</source>
@@ -645,11 +755,14 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>Kobolds Stronghold</source>
-        <translation>معقل الكوبولد</translation>
+        <translation variants="yes">
+            <lengthvariant>معقل الكوبولد</lengthvariant>
+            <lengthvariant>الكوبولد</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Lichs Domain</source>
-        <translation>مملكة الليتش</translation>
+        <translation>ديار الليتش</translation>
     </message>
     <message>
         <source>Mimics Mouth</source>
@@ -661,7 +774,7 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>Skeletons Grave</source>
-        <translation>مقبرة الهياكل</translation>
+        <translation>قبر الهياكل</translation>
     </message>
     <message>
         <source>Dwarves Mine</source>
@@ -673,15 +786,24 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>Unicorn Falls</source>
-        <translation>شلال وحيد القرن</translation>
+        <translation variants="yes">
+            <lengthvariant>شلال اليونيكورن</lengthvariant>
+            <lengthvariant>اليونيكورن</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Vampires Crypt</source>
-        <translation>قبو مصاص الدماء</translation>
+        <translation variants="yes">
+            <lengthvariant>قبو مصاص الدماء</lengthvariant>
+            <lengthvariant>مصاص الدماء</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Wyvern Woods</source>
-        <translation>غابة الوايفرن</translation>
+        <translation variants="yes">
+            <lengthvariant>غابة الوايفرن</lengthvariant>
+            <lengthvariant>الوايفرن</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Zombie Inn</source>
@@ -689,7 +811,10 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>Werewolf Ridge</source>
-        <translation>جرف المستذئب</translation>
+        <translation variants="yes">
+            <lengthvariant>جرف المستذئب</lengthvariant>
+            <lengthvariant>المستذئب</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Mages Fire</source>
@@ -697,20 +822,34 @@ See tollmark(6) for the rules.
     </message>
     <message>
         <source>Warlocks Cove</source>
-        <translation>خليج المشعوذ</translation>
+        <translation variants="yes">
+            <lengthvariant>خليج المشعوذ</lengthvariant>
+            <lengthvariant>المشعوذ</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Halfling Holm</source>
-        <translation>جزيرة الهافلينغ</translation>
+        <translation variants="yes">
+            <lengthvariant>جزيرة الهافلينغ</lengthvariant>
+            <lengthvariant>الهافلينغ</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The spaces&apos; names: each is read in full by a screen reader and shown in the current player&apos;s box; its tile on the board has room for about eleven letters. Where the whole name is longer, give shorter forms (Qt Linguist&apos;s length variants), longest first, that still name the creature: the tile shows the longest that fits, and never one ending in an article or a preposition.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>5350 270 325 530 100</source>
+        <extracomment>How the screen reader&apos;s voice says this language, which bench/speech_rates.py measures and writes here: milliseconds for 100 letters, at a comma, at a full stop but the last, between two sentences, and a number&apos;s spoken letters for 100 of its English words&apos;. Not to be translated by hand.</extracomment>
+        <translation>8580 270 325 530 71</translation>
     </message>
 </context>
 <context>
     <name>Stats</name>
-    <message>
-        <source>None</source>
-        <extracomment>No amount: GO has neither rent nor price.</extracomment>
-        <translation>لا شيء</translation>
-    </message>
     <message>
         <source>Current Player:</source>
         <translation>اللاعب الحالي:</translation>
@@ -718,18 +857,28 @@ See tollmark(6) for the rules.
     <message>
         <source>%1: %2$</source>
         <extracomment>A line of the money list: %1 the player, %2 the money.</extracomment>
-        <translation>%1: %2$</translation>
+        <translation>%1: %2&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1$</source>
+        <extracomment>An amount in dollars in the current player&apos;s box, %1 the number.</extracomment>
+        <translation>%1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>None$</source>
+        <extracomment>No amount: GO has neither rent nor price. In English the dollar sign follows as it follows an amount; a language may leave it out.</extracomment>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>%1: %2$
 Location: %3
--- Rent: %4$ --
--- Buy: %5$ --</source>
-        <extracomment>The current player: %1 the name, %2 the money, %3 the space the player stands on, %4 its rent and %5 its price (&quot;None&quot; for GO).</extracomment>
-        <translation>%1: %2$
+-- Rent: %4 --
+-- Buy: %5 --</source>
+        <extracomment>The current player: %1 the name, %2 the money, %3 the space the player stands on, %4 its rent and %5 its price, each with its dollar sign (&quot;None$&quot; for GO).</extracomment>
+        <translation>%1: %2&#xa0;$
 الموقع: %3
--- الإيجار: %4$ --
--- السعر: %5$ --</translation>
+-- الإيجار: %4 --
+-- السعر: %5 --</translation>
     </message>
 </context>
 <context>
@@ -741,14 +890,14 @@ Collect: %3</source>
         <extracomment>The GO tile: %1 its number on the board, %2 its name, %3 what it pays.</extracomment>
         <translation>%1
 %2
-اقبض: %3</translation>
+مكافأة: %3</translation>
     </message>
     <message>
         <source>%1
 %2
 rent:%3
 price:%4</source>
-        <extracomment>A tile: %1 its number on the board, %2 the first letters of its name, %3 its rent, %4 its price. The tile is small: keep the words short.</extracomment>
+        <extracomment>A tile: %1 its number on the board, %2 its name as the tile shows it (the space names&apos; shorter forms, see the context Space), %3 its rent, %4 its price. The tile is small: keep the words short.</extracomment>
         <translation>%1
 %2
 إيجار:%3
