@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Benchmarks of the game as it runs: start-up beside an empty Qt window of the
 // same size, human and computer moves, a whole computer game, large rosters
 // and the redraws of a fade. Release build, Qt's offscreen platform, seeded

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Moves and whole games: a human's roll, a computer's turn and a game of
 // computer players to its quit.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Redraws: a fade step, a move's first redraw and, for comparison, the whole
 // canvas painted again; each with the area it painted.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Large rosters: adding a player to, and moving in, a game of many players.
 
 #include <benchmark/benchmark.h>

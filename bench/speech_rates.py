@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """How fast the screen reader's voice speaks the game's narration in each language.
 
 The game estimates how long a sentence takes to say (speech_ms in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start-up to the first frame, beside an empty Qt window of the same size.
 
 #include <benchmark/benchmark.h>

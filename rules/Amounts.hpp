@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The game's fixed amounts: what GO pays, what a player starts with, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Whose turn comes next, and how computer turns bring a game that no human is

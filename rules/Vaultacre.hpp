@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The game rules: board, roster, the rules of a move, the order of turns and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tools/QtAccess.hpp"
 
 #include <QtGui/private/qguiapplication_p.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Plays one whole game of three computer players through the real window on
 // the offscreen platform, with seeded chance and instant pauses, so that a
 // memory checker can watch every step of a game from start to end.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's start up to its first frame, to be counted in instructions
 // (valgrind --tool=callgrind), beside the least a window of the same parts
 // costs: a plain Qt window with the same items, texts, fonts, buttons and

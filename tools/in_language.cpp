@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Answers how the game writes in a language, for scripts that build its
 // sentences outside the game (bench/speech_rates.py): a query a line on
 // standard input, its answer a line on standard output.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Plays one whole game of three computer players in the real window on
 // whatever platform Qt is given (xcb under a measuring script), with the
 // game's own 100 ms pauses and seeded chance, and tells how many forced

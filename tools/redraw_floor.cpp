@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The least any X client can spend on a forced redraw with a pause before it:
 // sleeps 100 ms, fills one 43x43 rectangle (the size of a fade step) in the
 // other of two colours, and flushes, REDRAWS times. No toolkit, no round trip

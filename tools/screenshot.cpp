@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Renders the window to a PNG: the pictures the README shows, and a way to
 // look at the board as its players see it.
 //

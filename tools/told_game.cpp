@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Plays Ann, a human player, against three computer players, Bob, Cid and
 // Dee, through the real window on the offscreen platform, with seeded chance
 // and instant pauses, in one language, and prints what a screen reader was

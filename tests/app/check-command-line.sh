@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs the real program as a user would from a terminal: --help, --version and
 # a mistyped option must answer without any display, a start with no display
 # must say so and exit 1 (not abort), and the toolkit's own options must

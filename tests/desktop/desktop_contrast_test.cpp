@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the desktop asks for, read as a Debian desktop tells programs: a
 // desktop portal on a private session bus, played here by a stand-in that
 // answers as the real one does (its values wrapped twice, its changes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Asks a window to close the way a window manager does when the user clicks
 // its close button: a WM_DELETE_WINDOW message, which the client may act on.
 // xdotool can only destroy the window or kill its client, which a program

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs orca_game.py: the real program under the desktop's screen reader, Orca,
 # on a private Xvfb display in a private D-Bus session with a private home, so
 # that Orca starts with its default settings and nothing of the machine's own

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """Plays the real program with the keyboard alone under the desktop's screen
 reader, Orca, with its default settings, and checks what a player hears: the
 speech goes to a loudspeaker that plays in real time (a PulseAudio null sink,

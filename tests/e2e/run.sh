@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Plays the real game on a private Xvfb display, through mouse clicks on its
 # window, and checks how the program ends.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """Plays a short game of the real program with Tab, Space and Enter alone and
 follows it the way a screen reader does: through the desktop's accessibility
 bus (AT-SPI), reading the window's accessible tree and listening for its

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs screen_reader.py against the real program: a private Xvfb display and
 # a private D-Bus session, in which the accessibility bus and its registry
 # (at-spi2-core) start on demand, as on a desktop.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Plays an all-computer game of the real program on a private headless
 # weston, natively on Wayland: the game must start there without a word on
 # stderr, end by itself with status 0, and announce the desktop entry's id as

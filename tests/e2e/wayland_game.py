@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """Presses the game's buttons through the accessibility bus (weston's headless
 output has no input devices): the type toggle once, "add player" three times,
 "roll dice", then waits for the all-computer game to end the program.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tells whether a window's picture changes within a while: exit status 0 if
 // it does, 1 if it stays the same. Under a plain X server nothing but the
 // program itself draws into its window, so a change means the program is

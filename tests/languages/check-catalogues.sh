@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Every catalogue is complete: lrelease finds no unfinished or untranslated
 # text in it, and every translation keeps the places of its source's values
 # (%1, %n) and its line breaks.

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """Every translated text of the game spelt and (in French) written as the
 trade's own tools would have it: hunspell, with the distribution's
 dictionary of each language, on the catalogue, the manual page, the menu

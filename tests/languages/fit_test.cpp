@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Every text of the window stays inside its frame and clear of every other
 // text and control, in each language the game speaks and in a made-up one
 // that stretches English as translations stretch it: by 40%, and short texts

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """What a screen reader is told in one language, checked for meaning against
 what the rules did: games of Ann and three computer players, played offscreen
 by told_game, each round heard as ../support/heard.py hears it (who moved

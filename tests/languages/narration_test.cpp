@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The same rounds told in each language: every computer player who moved is
 // named, and a round of a human and three computer players is told in the
 // time it has (the speaking time as the language's voice takes it).

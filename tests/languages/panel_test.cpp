@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a player types and what a reader hears, in each language: a colour
 // typed in the player's language is understood as well as in English, and
 // the screen reader finds the window's parts by their names in the language.

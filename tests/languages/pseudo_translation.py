@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """Writes a catalogue of a make-believe language whose every text is the
 English stretched: by 40%, or to twice its length when it has ten letters or
 fewer, as translations often are. The window has to fit it as it fits a real

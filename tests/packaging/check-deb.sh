@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from the build tree into a scratch folder, then
 # reads it back as dpkg would: its name, version and section, the files it
 # installs, and the libraries dpkg-shlibdeps found. A sanitizer build also

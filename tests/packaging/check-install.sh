@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a scratch prefix and checks that each file lands
 # where desktops and man look for it, and that the files name each other
 # correctly: the menu entry's Exec and Icon, and the metainfo's launchable,

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """Every translated manual page is the whole English one: the same sections
 in the same order, each with as many items (options, keys, variables) as the
 English, naming the same options and environment variables, and not a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real game's chance: every value of a range comes up, and none outside it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced by the end-to-end scripts that run the game beside a display server
 # and a private D-Bus session. Each script defines its own fail() first.
 #

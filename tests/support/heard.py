@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 """What a player hears of a round of Ann (the human player) and computer
 players, checked against the game's own record of what the rules did (the
 game writes it, an event a line, to the file TOLLMARK_RECORD names): Ann's

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced by the tests that need a real X server: starts a private Xvfb on a
 # display it picks itself (nothing depends on the machine's own displays) and
 # waits until it accepts clients.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The canvas's items: what is set reads back exactly, items stack in the
 // order they were made, and text and shapes paint where and as they should.
 

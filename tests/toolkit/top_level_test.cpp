@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window itself, with the game's clock: its title and background, its
 // pauses and its event loop.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The view that shows the canvas in its window: packed into it, scaled to fit
 // the screen, and brought up to date at once by a forced redraw.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The buttons and entries placed on the canvas: reached by mouse and keyboard
 // only where they stand on it, and a callback's failure stopped at its button
 // and told.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader finds in the window and what a player without a mouse
 // can do, read through Qt's accessibility interface as the desktop's bridge
 // reads it. The offscreen platform has no bridge, so the events that tell a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Closing the window at random points of random games: inside a move's fade,
 // inside a run of computer turns, or between turns. Whatever was under way
 // must stop where the close found it, with no pause after it and nothing left

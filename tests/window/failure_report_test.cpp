@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // A click or a computer turn that fails ends where it failed and play goes on,
 // but the failure is told: on stderr in the game, as a test failure here.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // High contrast, switched with its key: every text at least 7:1 on what it
 // lies on, hollow outlines and the keyboard's place at least 3:1 against
 // what surrounds them, and the default look back as it was when switched

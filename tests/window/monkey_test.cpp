@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Random play through the real widgets: seeded runs of clicks and typing,
 // some delivered in the middle of moves, with every invariant checked after
 // each action. Counts come from TOLLMARK_MONKEY_SEEDS (spread over the

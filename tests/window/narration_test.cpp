@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader is told unasked as real moves are played: enough to
 // follow the game, little enough to be said in the time play leaves.
 

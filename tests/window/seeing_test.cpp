@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Seeing the board whatever the colours: text reads on every owner's colour,
 // an owned tile carries its owner's mark, which leads to a name in the money
 // list, and the key's ovals sit beside their own lines. Measured from the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // How long a screen reader takes to say the game's sentences, as the game
 // estimates it, against how long it took: each sentence below was told by the
 // game under Orca 43 on its default settings (espeak-ng through

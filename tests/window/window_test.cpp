@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game's window owns the game's chance: whatever draws gets it from there.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Zooming the board: the keys and the wheel desktop programs zoom with, a
 // word for a screen reader, and what play needs kept in sight while zoomed.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs on an offscreen screen of the size given as the first argument
 // ("2560x1600"), which the platform reads once at start: hence its own binary.
 // The bare canvas is fitted whole; the game's window shows its board, panel

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tollmark developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs the style test for one look with a private X server behind it: the GTK
 # theme opens the display even though the window is drawn offscreen.
 #   run.sh TEST_BINARY LOOK

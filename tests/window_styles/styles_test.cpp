@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 // The panel's controls under one of the looks a Debian desktop hands a Qt
 // program, named by the first argument: a widget style, a platform theme or
 // both, which Qt reads once at start, hence a run of its own per look. The

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The language the game speaks: every text a player reads or hears goes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What a screen reader finds in the window and what it is told: the reading

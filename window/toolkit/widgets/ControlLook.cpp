@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tollmark developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "window/toolkit/widgets/ControlLook.hpp"
 
 #include <QCoreApplication>
