@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "window/GuiAddPlayerButton.hpp"
+#include "window/TextRoom.hpp"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ void GuiAddPlayerButton::create_add_player_button() {
   // Last, so that Tab comes to it after the fields it takes its player from.
   _add_button = &_canvas.create_button(translated("Controls", "add player"), kLabelPoints,
                                        [this] { add_player_button_press(); });
-  _add_button->set_room(kControlRoom);
+  _add_button->set_room(text_room(kControlRoom));
   _add_button->place(kFieldX, 900);
   _hub.reader().add_readable(*_add_button, reading::add_player);
 }
@@ -89,12 +90,12 @@ void GuiAddPlayerButton::create_add_player_button() {
 void GuiAddPlayerButton::create_labels() {
   const ItemId heading =
       _canvas.create_text(kHeadingX, 770, translated("Controls", "ADD PLAYER:"), 20);
-  _canvas.set_room(heading, kHeadingRoom);
+  _canvas.set_room(heading, text_room(kHeadingRoom));
   _hub.reader().add_readable(heading, reading::add_player);
   //: The hint above the board before anyone plays.
   const ItemId hint = _canvas.create_text(
       kHintX, 100, translated("Controls", "(Add player's at the bottom right to begin.)"));
-  _canvas.set_room(hint, kHintRoom);
+  _canvas.set_room(hint, text_room(kHintRoom));
   _hub.reader().add_readable(hint, reading::hint);
   //: The label left of the name field; the fields' labels share a narrow column.
   create_label(800, translated("Controls", "new player name:"));
@@ -104,7 +105,7 @@ void GuiAddPlayerButton::create_labels() {
 }
 
 void GuiAddPlayerButton::create_label(double y, const std::string& text) {
-  _canvas.set_room(_canvas.create_text(kLabelX, y, text, kLabelPoints), kLabelRoom);
+  _canvas.set_room(_canvas.create_text(kLabelX, y, text, kLabelPoints), text_room(kLabelRoom));
 }
 
 void GuiAddPlayerButton::create_player_entry() {
@@ -122,14 +123,14 @@ void GuiAddPlayerButton::create_ai_button() {
   //: The type toggle, for a player at the keyboard.
   _ai_button =
       &_canvas.create_button(translated("Controls", "Human"), kLabelPoints, [this] { set_ai(); });
-  _ai_button->set_room(kControlRoom);
+  _ai_button->set_room(text_room(kControlRoom));
   _ai_button->place(kFieldX, 835);
   _hub.reader().add_readable(*_ai_button, reading::add_player, phrases::new_player_type());
 }
 
 void GuiAddPlayerButton::create_icon_button() {
   _icon_button = &_canvas.create_button(shape_label(0), kLabelPoints, [this] { icon_switch(); });
-  _icon_button->set_room(kControlRoom);
+  _icon_button->set_room(text_room(kControlRoom));
   _icon_button->place(kFieldX, 867);
   _hub.reader().add_readable(*_icon_button, reading::add_player, phrases::new_player_shape());
 }

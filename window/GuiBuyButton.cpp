@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "window/GuiBuyButton.hpp"
+#include "window/TextRoom.hpp"
 
 #include "window/GuiDiceButton.hpp"
 #include "window/GuiGameLogic.hpp"
@@ -32,7 +33,7 @@ void GuiBuyButton::buy_button() {
   _button = &_canvas.create_button(language::translated("Controls", "Buy Property"), 20,
                                    [this] { buy_button_press(); });
   // Inside its frame.
-  _button->set_room(kFrameRight - kShownX - kGap);
+  _button->set_room(text_room(kFrameRight - kShownX - kGap));
   _button->place(kShownX, kButtonY);
   _hub.reader().add_readable(*_button, reading::buy);
 }

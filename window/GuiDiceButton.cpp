@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "window/GuiDiceButton.hpp"
+#include "window/TextRoom.hpp"
 
 #include <string>
 
@@ -32,7 +33,7 @@ void GuiDiceButton::create_dice() {
   _dice_button = &_canvas.create_button(language::translated("Controls", "roll dice"), 20,
                                         [this] { roll_dice(); });
   // Up to the die, a little apart.
-  _dice_button->set_room(kDieLeft - kShownX - kGap);
+  _dice_button->set_room(text_room(kDieLeft - kShownX - kGap));
   _dice_text = _canvas.create_text(1224, 202, language::number(_dice_num), 40);
   _hub.reader().add_readable(_dice_text, reading::die);
   _hub.get_narration().describe_die(_dice_text, _dice_num);

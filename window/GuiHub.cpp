@@ -22,7 +22,7 @@ namespace tollmark {
 GuiHub::GuiHub(TopLevel& master, RandomSource& random, Tollmark& tollmark)
     : _top(master),
       _random(random),
-      _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight)),
+      _canvas(std::make_unique<Canvas>(master, kCanvasWidth, kCanvasHeight, kTokenImageBytes)),
       _reader(std::make_unique<ScreenReader>(*_canvas)),
       _tollmark(tollmark),
       _narration(std::make_unique<Narration>(*_reader, master, _tollmark)) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "rules/Vaultacre.hpp"
@@ -31,6 +32,9 @@ class GuiHub : public WindowHooks {
   // The canvas everything is drawn on, in its own pixels.
   static constexpr double kCanvasWidth = 1400;
   static constexpr double kCanvasHeight = 1080;
+  // About sixty token images: the four shapes in every automatic colour, so
+  // that tokens stacked on one space in a large game are copied, not stroked.
+  static constexpr std::size_t kTokenImageBytes = std::size_t{2} << 20;
 
   GuiHub(TopLevel& master, RandomSource& random, Tollmark& tollmark);
   ~GuiHub() override;

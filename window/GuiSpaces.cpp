@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "window/GuiSpaces.hpp"
+#include "window/TextRoom.hpp"
 
 #include "window/BoardRing.hpp"
 #include "window/GuiLookups.hpp"
@@ -55,7 +56,7 @@ std::pair<ItemId, ItemId> GuiSpaces::build_space_obj_tuple(int index, double ulc
   _canvas.set_backdrop(tile);
   const ItemId label = _canvas.create_text(ulc + kLabelDx, ulc + kLabelDy, build_space_text(index));
   // From the tile's left edge to as far right of the label's centre.
-  _canvas.set_room(label, 2 * kLabelDx);
+  _canvas.set_room(label, text_room(2 * kLabelDx));
   _spaces[static_cast<std::size_t>(index)]->set_gui_element(tile);
   _reader.add_readable(tile, reading::board);
   return {tile, label};

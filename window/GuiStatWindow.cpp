@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "window/GuiStatWindow.hpp"
+#include "window/TextRoom.hpp"
 
 #include <algorithm>
 
@@ -59,12 +60,12 @@ void GuiStatWindow::create_window() {
   _canvas.set_backdrop(*_cur_player_color);
   const ItemId heading =
       _canvas.create_text(kCentreX, 300, language::translated("Stats", "Current Player:"), 20);
-  _canvas.set_room(heading, kBoxRoom);
+  _canvas.set_room(heading, text_room(kBoxRoom));
   _cur_stat_window = _canvas.create_text(kCentreX, 370, "", 15);
-  _canvas.set_room(*_cur_stat_window, kBoxRoom);
+  _canvas.set_room(*_cur_stat_window, text_room(kBoxRoom));
   const std::string all_stats = set_all_stat();
   _all_stat_window = _canvas.create_text(kCentreX, 675, all_stats, 15);
-  _canvas.set_room(*_all_stat_window, kListRoom);
+  _canvas.set_room(*_all_stat_window, text_room(kListRoom));
   _reader.add_readable(heading, reading::current_player);
   _reader.add_readable(*_cur_stat_window, reading::current_player);
   _reader.add_readable(*_all_stat_window, reading::money);

@@ -32,6 +32,9 @@ constexpr long long kStandingEveryMs = 6000;
 constexpr long long kReaderUpdateEveryMs = 4000;
 // Before the window closes by itself, a little more than the last words take.
 constexpr long long kClosingMarginMs = 700;
+// However much is left to say when the game closes its window by itself, the
+// window stays no longer than a round's time.
+constexpr int kMostReaderWaitMs = 8000;
 
 }  // namespace
 
@@ -309,7 +312,7 @@ void Narration::closing() {
   const std::string before = phrases::sentence(news);
   tell(before.empty() ? phrases::closing() : before + " " + phrases::closing());
   _reader.keep_window_for_reader(
-      static_cast<int>(_reader_free_at - _top.paused_ms() + kClosingMarginMs));
+      static_cast<int>(_reader_free_at - _top.paused_ms() + kClosingMarginMs), kMostReaderWaitMs);
 }
 
 void Narration::zoomed(double zoom) {

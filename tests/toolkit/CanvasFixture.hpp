@@ -35,7 +35,8 @@ class CanvasTest : public ::testing::Test {
   InstantPause pauses;
   // The canvas must go before its window: members are destroyed in reverse.
   std::unique_ptr<TopLevel> top = std::make_unique<TopLevel>(pauses);
-  std::unique_ptr<Canvas> canvas = std::make_unique<Canvas>(*top, kWidth, kHeight);
+  std::unique_ptr<Canvas> canvas = std::make_unique<Canvas>(*top, kWidth, kHeight,
+                                                                   GuiHub::kTokenImageBytes);
 
   CanvasTest() {
     top->set_failure_report(

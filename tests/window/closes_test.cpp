@@ -294,7 +294,7 @@ TEST(ClosesTest, TheWindowStaysUntilTheReaderHasTheLastWordsThenAsLongAsAsked) {
   door.announce("The last words.");
   EXPECT_EQ(reader.take(1), "Earlier words.");  // words, but not the last
   constexpr int kSayMs = 100;
-  door.keep_window_for_reader(kSayMs);
+  door.keep_window_for_reader(kSayMs, 100 * kSayMs);
   std::optional<bool> stayed_untaken;
   std::optional<bool> stayed_while_said;
   std::string heard;
@@ -316,8 +316,8 @@ TEST(ClosesTest, AWaitAskedLongerThanTheCapEndsAtTheCap) {
   OffscreenGame offscreen(1);
   TopLevel& top = offscreen.window().top_level();
   const ReaderListening reader;
-  constexpr int kCapMs = TopLevel::kMaxReaderGraceMs;
-  top.keep_window_for_reader(10 * kCapMs, [] { return true; });
+  constexpr int kCapMs = 1000;
+  top.keep_window_for_reader(10 * kCapMs, kCapMs, [] { return true; });
   std::optional<bool> stayed_near_cap;
   bool overdue = false;
   QTimer::singleShot(kCapMs - kCapMs / 8, Qt::PreciseTimer, &top.widget(),
@@ -349,7 +349,7 @@ TEST(ClosesTest, APlayersCloseEndsTheWaitForTheReaderAtOnce) {
     // went on after that would see a look a while later.
     bool closed_while_waiting = false;
     bool waited_on = false;
-    top.keep_window_for_reader(5000, [&, asked = false]() mutable {
+    top.keep_window_for_reader(5000, 8000, [&, asked = false]() mutable {
       if (!asked) {
         asked = true;
         QTimer::singleShot(0, &top.widget(), [&] {

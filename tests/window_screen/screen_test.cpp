@@ -37,7 +37,7 @@ constexpr double kHeight = GuiHub::kCanvasHeight;
 
 TEST(TopLevelScreenTest, ShowFitsTheCanvasToTheScreen) {
   TopLevel top(InstantPause{});
-  Canvas canvas(top, kWidth, kHeight);
+  Canvas canvas(top, kWidth, kHeight, GuiHub::kTokenImageBytes);
   int presses = 0;
   PushButton& button = canvas.create_button("Far corner", 12, [&] { ++presses; });
   button.place(1250, 1020);

@@ -35,9 +35,6 @@ namespace {
 constexpr double kDefaultTextPoints = 10.0;
 // Text on a backdrop reads at least this well on its fill.
 constexpr double kReadableText = 4.5;
-// About sixty token images: the four shapes in every automatic colour, so
-// that tokens stacked on one space in a large game are copied, not stroked.
-constexpr qsizetype kPolygonImageBytes = qsizetype{2} << 20;
 
 }  // namespace
 
@@ -46,11 +43,13 @@ using toolkit::make_brush;
 using toolkit::make_pen;
 using toolkit::to_qstring;
 
-Canvas::Impl::Impl(TopLevel& top_level, double canvas_width, double canvas_height)
+Canvas::Impl::Impl(TopLevel& top_level, double canvas_width, double canvas_height,
+                   std::size_t polygon_image_bytes)
     : top(top_level),
       width(canvas_width),
       height(canvas_height),
-      polygon_images(std::make_unique<toolkit::PolygonImages>(kPolygonImageBytes)),
+      polygon_images(
+          std::make_unique<toolkit::PolygonImages>(static_cast<qsizetype>(polygon_image_bytes))),
       scene(std::make_unique<QGraphicsScene>(0, 0, canvas_width, canvas_height)) {
   // Few items that move often: a spatial index would cost more than it saves.
   scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -274,8 +273,8 @@ void Canvas::Impl::placed_again(ItemId id) {
   }
 }
 
-Canvas::Canvas(TopLevel& master, double width, double height)
-    : _impl(std::make_unique<Impl>(master, width, height)) {}
+Canvas::Canvas(TopLevel& master, double width, double height, std::size_t polygon_image_bytes)
+    : _impl(std::make_unique<Impl>(master, width, height, polygon_image_bytes)) {}
 
 Canvas::~Canvas() {
   // The view refers to the scene, and the wrappers to widgets the scene owns:

@@ -53,9 +53,9 @@ class PushButton {
   virtual std::string label() const = 0;
   virtual void place(double x, double y) = 0;  // top-left corner, canvas pixels
   virtual Point position() const = 0;
-  // The width the button has room for: in a translation, a label that would
-  // make it wider is drawn smaller, down to 70%, then shortened with an
-  // ellipsis; a reader still hears it whole. English keeps its size.
+  // The width the button has room for (0: no bound): a label that would make
+  // it wider is drawn smaller, down to 70%, then shortened with an ellipsis;
+  // a reader still hears it whole.
   virtual void set_room(double width) = 0;
   // When this button has the keyboard, or was hidden with it and nothing has
   // taken it since, the keyboard goes to `next` if that shows, and a reader
@@ -77,7 +77,9 @@ class Entry {
 // Must be destroyed before the TopLevel it was made in.
 class Canvas {
  public:
-  Canvas(TopLevel& master, double width, double height);
+  // Polygons are drawn once into images kept up to `polygon_image_bytes`
+  // in all, and copied from there.
+  Canvas(TopLevel& master, double width, double height, std::size_t polygon_image_bytes);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -106,9 +108,10 @@ class Canvas {
   // whichever reads on the oval's fill, as text on a backdrop does; "" for
   // none. It reads back as the oval's text.
   void set_label(ItemId oval, const std::string& label, double point_size);
-  // The width a text's lines have room for. In a translation, lines wider
-  // than that are drawn smaller, down to 70%, and shortened with an ellipsis
-  // beyond; English keeps its lines as written.
+  // The width a text's lines have room for (0: no bound). Of a line given in
+  // several forms (a translator's shorter ones), the longest that fits is
+  // drawn; lines wider than the room are drawn smaller, down to 70%, and
+  // shortened with an ellipsis beyond.
   void set_room(ItemId id, double width);
   void move(ItemId id, double dx, double dy);
   void remove(ItemId id);

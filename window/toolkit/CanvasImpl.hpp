@@ -46,7 +46,7 @@ struct Canvas::Impl {
     bool backdrop = false;  // text on it keeps readable on its fill
   };
 
-  Impl(TopLevel& top, double width, double height);
+  Impl(TopLevel& top, double width, double height, std::size_t polygon_image_bytes);
 
   TopLevel& top;
   double width;

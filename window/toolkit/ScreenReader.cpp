@@ -26,7 +26,7 @@ toolkit::CanvasView& ScreenReader::view() const {
 
 ScreenReader::~ScreenReader() {
   // The window may outlive the reader's door; its wait for a reader asks the view.
-  _canvas._impl->top.keep_window_for_reader(0, {});
+  _canvas._impl->top.keep_window_for_reader(0, 0, {});
 }
 
 void ScreenReader::name_reading_place(int place, const std::string& name) {
@@ -91,9 +91,9 @@ void ScreenReader::set_reading(ItemId id, const std::string& name) {
   view().reading().rename(id, name);
 }
 
-void ScreenReader::keep_window_for_reader(int ms) {
+void ScreenReader::keep_window_for_reader(int ms, int most_ms) {
   _canvas._impl->top.keep_window_for_reader(
-      ms, [view = &view()] { return view->notices().latest_taken(); });
+      ms, most_ms, [view = &view()] { return view->notices().latest_taken(); });
 }
 
 }  // namespace tollmark

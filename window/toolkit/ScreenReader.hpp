@@ -72,9 +72,9 @@ class ScreenReader {
 
   // When the game closes its window by itself while a reader listens, the
   // window stays until the reader has taken the last thing announced, then
-  // for this long (within a bound), so that the reader can finish speaking:
-  // it stops when the window goes.
-  void keep_window_for_reader(int ms);
+  // `ms` longer, so that the reader can finish speaking (it stops when the
+  // window goes), but `most_ms` in all.
+  void keep_window_for_reader(int ms, int most_ms);
 
  private:
   // The canvas's view, which carries what a reader finds and is told.

@@ -110,6 +110,7 @@ struct TopLevel::Impl {
   bool closed = false;
   bool in_event_loop = false;
   int reader_grace_ms = 0;
+  int reader_grace_most_ms = 0;
   std::function<bool()> reader_has_it;
   QEventLoop* reader_grace = nullptr;  // while the window waits for a reader
   std::unique_ptr<Window> window;
@@ -217,7 +218,7 @@ void TopLevel::close() {
         taken_at = waited.elapsed();
       }
       if ((taken_at && waited.elapsed() - *taken_at >= _impl->reader_grace_ms) ||
-          waited.elapsed() >= kMaxReaderGraceMs) {
+          waited.elapsed() >= _impl->reader_grace_most_ms) {
         answering.quit();
       }
     });
@@ -237,8 +238,9 @@ bool TopLevel::is_closing() const {
   return _impl->closed || _impl->reader_grace != nullptr;
 }
 
-void TopLevel::keep_window_for_reader(int ms, std::function<bool()> taken) {
+void TopLevel::keep_window_for_reader(int ms, int most_ms, std::function<bool()> taken) {
   _impl->reader_grace_ms = ms;
+  _impl->reader_grace_most_ms = most_ms;
   _impl->reader_has_it = std::move(taken);
 }
 

@@ -45,16 +45,14 @@ class TopLevel {
   void run_event_loop();
   // Closes the window as the user's close button would. While a screen reader
   // listens, the window first stays as keep_window_for_reader asked (a
-  // reader stops speaking when its window goes), though never more than
-  // kMaxReaderGraceMs in all, and a close from the user ends that wait at
-  // once; presses meanwhile do nothing.
+  // reader stops speaking when its window goes), and a close from the user
+  // ends that wait at once; presses meanwhile do nothing.
   void close();
   bool is_closed() const;
   bool is_closing() const;
   // Before a close: stay until `taken` says the reader has what it was told
-  // last, then `ms` longer for it to say it.
-  void keep_window_for_reader(int ms, std::function<bool()> taken);
-  static constexpr int kMaxReaderGraceMs = 8000;
+  // last, then `ms` longer for it to say it, but `most_ms` in all.
+  void keep_window_for_reader(int ms, int most_ms, std::function<bool()> taken);
 
   // Blocks for `ms` milliseconds: nothing is painted and no input is handled.
   // Throws WindowClosed when the window has been closed.

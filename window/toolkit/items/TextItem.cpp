@@ -123,7 +123,7 @@ void TextItem::lay_out() {
 void TextItem::fit() {
   _shortened = false;
   const qreal width = widest();
-  if (_room <= 0 || width <= _room || language::is_english()) {
+  if (_room <= 0 || width <= _room) {
     return;
   }
   // Smaller by whole pixels, as the font is sized, and no smaller than kSmallest.

@@ -103,7 +103,7 @@ void ButtonImpl::show_label() {
   _button->setFont(_written_font);
   _button->setText(label);
   _button->setAccessibleName(QString());
-  if (_room > 0 && !language::is_english()) {
+  if (_room > 0) {
     const auto too_wide = [&] { return largest_button_size(*_button).width() > _room; };
     const int written = _written_font.pixelSize();
     const int smallest = static_cast<int>(std::ceil(written * TextItem::kSmallest));
