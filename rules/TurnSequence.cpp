@@ -39,6 +39,39 @@ std::optional<std::size_t> find_human_with_money(const PlayerMap& players, std::
   return std::nullopt;
 }
 
+bool rolls_next_among_humans(const PlayerMap& players, const std::string& name) {
+  const std::size_t count = players.size();
+  const std::size_t from = players.index_of(name);
+  for (std::size_t step = 1; step <= count; ++step) {
+    const Player& player = players.at_index((from + step) % count);
+    if (takes_turns(player) && !player.get_ai()) {
+      return player.get_name() == name;
+    }
+  }
+  return false;
+}
+
+std::size_t computers_before_next_human(const PlayerMap& players, const std::string& name) {
+  std::size_t computers = 0;
+  for (std::optional<std::size_t> next = next_turn(players, players.index_of(name));
+       next && players.at_index(*next).get_ai() && computers < players.size();
+       next = next_turn(players, *next)) {
+    ++computers;
+  }
+  return computers;
+}
+
+bool several_humans_play(const PlayerMap& players, const std::string& mover) {
+  int humans = 0;
+  for (const Player& player : players) {
+    const bool playing = takes_turns(player) || player.get_name() == mover;
+    if (playing && !player.get_ai() && ++humans > 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool award_is_due(int victory_lap) {
   return victory_lap == kAwardLap;
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace tollmark {
 
@@ -31,6 +32,17 @@ std::optional<std::size_t> next_turn(const PlayerMap& players, std::size_t curre
 // first: where a human was found before one usually still is, so a roster of
 // thousands of computer players costs one look-up rather than a walk.
 std::optional<std::size_t> find_human_with_money(const PlayerMap& players, std::size_t hint);
+
+// Whether `name` is the next human to roll, none but computer players moving
+// in between (a human without money never rolls again).
+bool rolls_next_among_humans(const PlayerMap& players, const std::string& name);
+
+// How many computer players move after `name` before a human does.
+std::size_t computers_before_next_human(const PlayerMap& players, const std::string& name);
+
+// Whether a human besides `mover` plays, `mover` counted as playing while
+// they move, even into bankruptcy.
+bool several_humans_play(const PlayerMap& players, const std::string& mover);
 
 // ---- The computer turns' counter ----
 //

@@ -121,15 +121,16 @@ void Narration::move_begins(const MoveRecord& foreseen) {
   _fortunes.clear();
   _won_news.clear();
   _round_ms = 0;
-  _round_computers = computers_before_next_human(foreseen.mover);
+  _round_computers = computers_before_next_human(get_players(_tollmark), foreseen.mover);
   _computers_moved = 0;
   _own_foreseen = foreseen;
   _offer_told.reset();
   // The offer is the mover's to take only when no other human rolls first.
-  if (rolls_next(foreseen.mover)) {
+  if (rolls_next_among_humans(get_players(_tollmark), foreseen.mover)) {
     _offer_told = Offer{foreseen.mover, _tollmark.is_offered_after(foreseen)};
   }
-  tell(phrases::own_move(foreseen, space_name(foreseen.to), several_humans(foreseen.mover),
+  tell(phrases::own_move(foreseen, space_name(foreseen.to),
+                         several_humans_play(get_players(_tollmark), foreseen.mover),
                          _offer_told && _offer_told->for_sale));
 }
 
@@ -160,7 +161,8 @@ void Narration::move_ended(const std::string& winner) {
   if (is_human(move.mover)) {
     if (_own_foreseen && *_own_foreseen != move) {
       // Something changed what the move did while the token walked.
-      tell(phrases::own_move(move, place, several_humans(move.mover), false));
+      tell(phrases::own_move(move, place, several_humans_play(get_players(_tollmark), move.mover),
+                             false));
     }
     _own_foreseen.reset();
     if (!won.empty() && humans_playing()) {
@@ -369,41 +371,6 @@ bool Narration::is_human(const std::string& name) const {
 
 bool Narration::humans_playing() const {
   return find_human_with_money(get_players(_tollmark), 0).has_value();
-}
-
-bool Narration::rolls_next(const std::string& name) const {
-  const PlayerMap& players = get_players(_tollmark);
-  const std::size_t count = players.size();
-  const std::size_t from = players.index_of(name);
-  for (std::size_t step = 1; step <= count; ++step) {
-    const Player& player = players.at_index((from + step) % count);
-    if (takes_turns(player) && !player.get_ai()) {
-      return player.get_name() == name;
-    }
-  }
-  return false;
-}
-
-std::size_t Narration::computers_before_next_human(const std::string& name) const {
-  const PlayerMap& players = get_players(_tollmark);
-  std::size_t computers = 0;
-  for (std::optional<std::size_t> next = next_turn(players, players.index_of(name));
-       next && players.at_index(*next).get_ai() && computers < players.size();
-       next = next_turn(players, *next)) {
-    ++computers;
-  }
-  return computers;
-}
-
-bool Narration::several_humans(const std::string& mover) const {
-  int humans = 0;
-  for (const Player& player : get_players(_tollmark)) {
-    const bool playing = takes_turns(player) || player.get_name() == mover;
-    if (playing && !player.get_ai() && ++humans > 1) {
-      return true;
-    }
-  }
-  return false;
 }
 
 bool Narration::offered_to(const std::string& name) const {

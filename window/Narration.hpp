@@ -90,18 +90,11 @@ class Narration {
   static std::string with_terms(const GameSpace& space);
   bool is_human(const std::string& name) const;
   bool humans_playing() const;
-  // Whether `name` is the next human to roll, none but computer players
-  // moving in between.
-  bool rolls_next(const std::string& name) const;
-  // How many computer players move after `name` before a human does.
-  std::size_t computers_before_next_human(const std::string& name) const;
   // How long the round may be told for, in all.
   int round_budget_ms() const;
   // The computer players' part of the round not told yet, in `detail`.
   std::vector<std::string> round_parts(phrases::Detail detail) const;
   void tell_while_silent();
-  // Whether humans besides `mover` play: then a move is said with its mover's name.
-  bool several_humans(const std::string& mover) const;
   // Whether `name` may buy where they stand.
   bool offered_to(const std::string& name) const;
   // A line of the recent moves.

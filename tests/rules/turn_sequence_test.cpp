@@ -35,6 +35,36 @@ std::string name_at(const PlayerMap& players, std::optional<std::size_t> index) 
   return index ? players.at_index(*index).get_name() : "nobody";
 }
 
+// Who a human waits for: the computer players moving before the next human,
+// whether that human is the one who just moved, and whether another human
+// plays beside the mover.
+TEST(TurnSequenceTest, WhoMovesBeforeTheNextHuman) {
+  struct Case {
+    const char* title;
+    const char* players;
+    const char* mover;
+    std::size_t computers_before;
+    bool rolls_next;
+    bool several_humans;
+  } const cases[] = {
+      {"a lone human among computer players", "A @B @C @D", "A", 3, true, false},
+      {"the computer players after the mover, up to a human", "A @B C @D", "A", 1, false, true},
+      {"computer players without money are skipped", "A @B0 @C @D0", "A", 1, true, false},
+      {"a human without money does not wait", "A @B C0", "A", 1, true, false},
+      {"a computer player's move counts on to the human", "A @B @C", "B", 1, false, false},
+      {"a mover made bankrupt still counts as playing", "A0 B @C", "A", 0, false, true},
+      {"two humans in a row", "A B @C", "A", 0, false, true},
+      {"a roster of computer players", "@A @B", "A", 2, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    const PlayerMap players = roster(c.players);
+    EXPECT_EQ(computers_before_next_human(players, c.mover), c.computers_before);
+    EXPECT_EQ(rolls_next_among_humans(players, c.mover), c.rolls_next);
+    EXPECT_EQ(several_humans_play(players, c.mover), c.several_humans);
+  }
+}
+
 TEST(TurnSequenceTest, TheTurnPassesInOrderToTheNextPlayerWithMoney) {
   struct Case {
     const char* title;
