@@ -7,7 +7,7 @@
 """How fast the screen reader's voice speaks the game's narration in each language.
 
 The game estimates how long a sentence takes to say (speech_ms in
-window/Phrases.cpp) from a per-language voice: milliseconds per 100 letters,
+window/SpeechTime.cpp) from a per-language voice: milliseconds per 100 letters,
 a number's letters against its English words, and the pauses at commas and
 full stops. English was timed through the screen reader itself; the other
 languages are measured here, with the same synthesiser the screen reader
@@ -82,7 +82,7 @@ ESPEAK_DEFAULT_RATE = 175
 ENGLISH_MOST_MS = 600
 MOST_MS = 1000
 
-# English's voice in window/Phrases.cpp, fitted to the screen reader.
+# English's voice in window/SpeechTime.cpp, fitted to the screen reader.
 ENGLISH = {"ms_per_100_letters": 5350, "comma_ms": 270, "stop_ms": 325, "gap_ms": 530,
            "number_percent": 100}
 # A pause that differs from English's by more than this is the language's own.
@@ -380,7 +380,7 @@ def render(phrases, event):
     return phrases.closing()
 
 
-# --- what the game's estimate counts (speech_ms in window/Phrases.cpp) ----------
+# --- what the game's estimate counts (speech_ms in window/SpeechTime.cpp) ----------
 
 ONES = [0, 3, 3, 5, 4, 4, 3, 5, 5, 4, 3, 6, 6, 8, 8, 7, 7, 9, 8, 8]
 TENS = [0, 0, 6, 6, 5, 5, 5, 7, 6, 6]

@@ -10,6 +10,7 @@
 #include "window/GuiLookups.hpp"
 #include "window/Phrases.hpp"
 #include "window/ReadingPlaces.hpp"
+#include "window/SpeechTime.hpp"
 
 namespace tollmark {
 
@@ -237,7 +238,7 @@ void Narration::turn_comes_to_human(const std::string& name) {
   for (const phrases::Detail detail : {phrases::Detail::full, phrases::Detail::brief,
                                        phrases::Detail::tight, phrases::Detail::least}) {
     round = said(detail);
-    if (_round_ms + silent_ms + phrases::speech_ms(round) <= budget_ms) {
+    if (_round_ms + silent_ms + speech_ms(round) <= budget_ms) {
       break;
     }
   }
@@ -296,7 +297,7 @@ void Narration::tell_while_silent() {
   const int rest_ms =
       kFurtherComputerMs * static_cast<int>(_round_computers - _computers_moved) + kTurnMs;
   std::string said = phrases::sentence(round_parts(phrases::Detail::tight));
-  if (_round_ms + phrases::speech_ms(said) + rest_ms > round_budget_ms()) {
+  if (_round_ms + speech_ms(said) + rest_ms > round_budget_ms()) {
     said = phrases::sentence(round_parts(phrases::Detail::least));
   }
   tell(said);
@@ -400,7 +401,7 @@ void Narration::tell(const std::string& sentence) {
     return;
   }
   _reader.announce(sentence);
-  const int takes = phrases::speech_ms(sentence);
+  const int takes = speech_ms(sentence);
   catch_up_with_player();
   // Told while no human is playing, the estimate is rounded up: were the
   // reader slower than estimated, it would fall further behind each time.

@@ -137,11 +137,4 @@ std::vector<std::string> fortunes(const std::vector<Fortune>& fortunes, Money aw
 // Bob, has 925".
 std::string move_line(const MoveRecord& move, const std::string& place, Money money_after);
 
-// About how long a screen reader takes to say `text`, in the chosen
-// language, at its everyday rate,
-// with the pause before whatever it says next: within half a second either
-// way for the sentences of a round (measured, with speech-dispatcher's
-// stamps of each sentence's start and end).
-int speech_ms(const std::string& text);
-
 }  // namespace tollmark::phrases

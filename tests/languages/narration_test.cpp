@@ -17,6 +17,7 @@
 #include "LanguageChosen.hpp"
 #include "tools/QtAccess.hpp"
 #include "window/Phrases.hpp"
+#include "window/SpeechTime.hpp"
 #include "window/toolkit/Language.hpp"
 
 namespace tollmark {
@@ -70,7 +71,7 @@ TEST_P(NarrationInLanguageTest, EachRoundNamesItsMoversInItsTime) {
     }
     int ms = 0;
     for (std::size_t i = 1; i < sentences.size(); ++i) {
-      ms += phrases::speech_ms(sentences[i]);
+      ms += speech_ms(sentences[i]);
     }
     EXPECT_LE(ms, kRoundMs);
 

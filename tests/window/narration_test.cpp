@@ -17,6 +17,7 @@
 #include "window/GuiHub.hpp"
 #include "window/Narration.hpp"
 #include "window/Phrases.hpp"
+#include "window/SpeechTime.hpp"
 
 namespace tollmark {
 namespace {
@@ -382,7 +383,7 @@ TEST_F(NarrationTest, ManyComputerPlayersBuyingStillFitTheRoundsTime) {
   const std::vector<std::string> said = heard();
   int round_ms = 0;
   for (const std::string& sentence : said) {
-    round_ms += phrases::speech_ms(sentence);
+    round_ms += speech_ms(sentence);
   }
   // A round of a human and three computer players in eight seconds, and a
   // second and a half for each further one.
@@ -456,8 +457,7 @@ TEST_F(NarrationTest, AGameOfComputerPlayersIsToldNoFasterThanItCanBeSaid) {
   // window waits for that.
   for (std::size_t i = 1; i + 1 < sentences.size(); ++i) {
     SCOPED_TRACE(sentences[i].sentence);
-    EXPECT_GE(sentences[i].at - sentences[i - 1].at + 100,
-              phrases::speech_ms(sentences[i - 1].sentence));
+    EXPECT_GE(sentences[i].at - sentences[i - 1].at + 100, speech_ms(sentences[i - 1].sentence));
   }
   // The fortune, the winner and the close are always among them.
   const auto said = [&](const std::string& part) {

@@ -25,6 +25,7 @@
 
 #include "TranslatedLanguages.hpp"
 #include "window/Phrases.hpp"
+#include "window/SpeechTime.hpp"
 #include "window/toolkit/Language.hpp"
 
 namespace tollmark {
@@ -147,7 +148,7 @@ constexpr Spoken kMeasured[] = {
 
 // The estimate counts the silence before the next sentence too.
 int estimate_of_sound(const std::string& sentence) {
-  return phrases::speech_ms(sentence) - phrases::speech_ms("");
+  return speech_ms(sentence) - speech_ms("");
 }
 
 // Within `most_ms` each, and on the whole neither fast nor slow: a rate 5% off
